@@ -1,0 +1,42 @@
+// The program's table of class initialisers, which the run time runs before
+// the start-up: the framework's classes whose records are built at start,
+// then the program's own four. Every record is also built on its first
+// lookup, so nothing depends on this order.
+#include <array>
+
+#include "app/TarnvikBrumaline.h"
+#include "calculator/Window1.h"
+#include "info/winAbout.h"
+#include "info/winLicense.h"
+#include "platform/runtime/Lifecycle.h"
+
+namespace {
+
+template <class C>
+void BuildRecord() {
+  C::Lookup_();
+}
+
+constexpr std::array<ClassInitializer, 17> initializers{
+    &BuildRecord<Object>,
+    &BuildRecord<RuntimeException>,
+    &BuildRecord<NilObjectException>,
+    &BuildRecord<IllegalCastException>,
+    &BuildRecord<ColorGroup>,
+    &BuildRecord<WeakRef>,
+    &BuildRecord<DesktopApplication>,
+    &BuildRecord<DesktopWindow>,
+    &BuildRecord<DesktopLabel>,
+    &BuildRecord<DesktopTextField>,
+    &BuildRecord<DesktopSeparator>,
+    &BuildRecord<DesktopButton>,
+    &BuildRecord<DesktopImageViewer>,
+    &winLicense::ctblinit_,
+    &winAbout::ctblinit_,
+    &TarnvikBrumaline::ctblinit_,
+    &Window1::ctblinit_,
+};
+
+}  // namespace
+
+const std::span<const ClassInitializer> ProgramClassInitializers{initializers};

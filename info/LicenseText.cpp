@@ -1,0 +1,91 @@
+#include "info/LicenseText.h"
+
+#include <array>
+
+#include "app/Maker.h"
+#include "platform/runtime/EndOfLine.h"
+#include "platform/runtime/Exceptions.h"
+
+namespace {
+
+// The lines with text; the empty lines between them come from the joining
+// below. Signs: U+1F4C4 page, U+1F49D heart with ribbon, U+2696 U+FE0F
+// scales, U+26A0 U+FE0F warning, U+1F4AC speech balloon, U+1F310 globe,
+// U+2709 U+FE0F envelope.
+constexpr const char* Line1 = "\xF0\x9F\x93\x84 Donationware License Agreement";
+constexpr const char* SoftwareTitleLabel = "Software Title: ";
+constexpr const char* Line6 =
+    "This software is donationware: you may use it free of charge, for as long as you like.";
+constexpr const char* Line8 =
+    "\xF0\x9F\x92\x9D If it is useful to you, a donation of any size keeps it going. Donating is "
+    "voluntary.";
+constexpr const char* Line10 = "\xE2\x9A\x96\xEF\xB8\x8F Terms of use:";
+constexpr const char* Line11 = " - You may install and use it on as many computers as you like.";
+constexpr const char* Line12 = " - You may copy it and give it away, unchanged and free of charge.";
+constexpr const char* Line13 = " - You may not sell it or bundle it with anything that is sold.";
+constexpr const char* Line14 = " - You may not remove or change this agreement or the author's name.";
+constexpr const char* Line16 = "\xE2\x9A\xA0\xEF\xB8\x8F Disclaimer:";
+constexpr const char* Line17 =
+    "This software is provided \"as-is\", without warranty of any kind. The author is not liable "
+    "for any damage or loss arising from its use.";
+constexpr const char* Line19 = "\xF0\x9F\x92\xAC Contact";
+constexpr const char* Line20 = "Questions, suggestions and bug reports are welcome:";
+
+}  // namespace
+
+Text BuildLicenseText() {
+  const Text productName = Maker::ProductName;
+  const Text line4 = Text("Author: ") + Maker::Author;
+  const Text line21 = Text("\xF0\x9F\x8C\x90 ") + Maker::WebHost;
+  const Text line22 = Text("\xE2\x9C\x89\xEF\xB8\x8F ") + Maker::SupportAddress;
+
+  // One end-of-line object for each of the 21 line endings, all fetched
+  // before any joining.
+  std::array<Ref<EndOfLine>, 21> eol;
+  for (Ref<EndOfLine>& ending : eol) {
+    ending = GetEndOfLine();
+    if (!ending) Raise<NilObjectException>("the framework has no end-of-line object");
+  }
+
+  std::size_t next = 0;
+  auto endLine = [&](const Text& text) { return eol[next++]->Operator_AddRight(text); };
+
+  Text text = Line1;
+  text = endLine(text);
+  text = endLine(text);
+  text = text + SoftwareTitleLabel + productName;
+  text = endLine(text);
+  text = text + line4;
+  text = endLine(text);
+  text = endLine(text);
+  text = text + Line6;
+  text = endLine(text);
+  text = endLine(text);
+  text = text + Line8;
+  text = endLine(text);
+  text = endLine(text);
+  text = text + Line10;
+  text = endLine(text);
+  text = text + Line11;
+  text = endLine(text);
+  text = text + Line12;
+  text = endLine(text);
+  text = text + Line13;
+  text = endLine(text);
+  text = text + Line14;
+  text = endLine(text);
+  text = endLine(text);
+  text = text + Line16;
+  text = endLine(text);
+  text = text + Line17;
+  text = endLine(text);
+  text = endLine(text);
+  text = text + Line19;
+  text = endLine(text);
+  text = text + Line20;
+  text = endLine(text);
+  text = text + line21;
+  text = endLine(text);
+  text = text + line22;
+  return text;
+}

@@ -1,0 +1,108 @@
+#include "info/winLicense.h"
+
+#include <array>
+
+#include "app/ControlTables.h"
+#include "app/WindowFrame.h"
+#include "info/LicenseText.h"
+
+namespace {
+
+const ClassRecord* classRecord = nullptr;
+
+// The class's own member-table entries, 42 to 49, after the framework
+// window's 41.
+const std::array ownMembers{
+    MemberRow{"Layout", "%%", PublicVirtual, 37, BindOf<&winLicense::Layout>()},
+    MemberRow{"CreateControls", "%%", PublicVirtual, 38, BindOf<&winLicense::CreateControls>()},
+    MemberRow{"_CreateControls0", "%%", PublicVirtualHidden, 39, BindOf<&winLicense::CreateControls0_>()},
+    MemberRow{"txtLicense", "%o<DesktopTextArea>%", PublicVirtual, 40, BindOf<&winLicense::txtLicense>()},
+    MemberRow{"btnOK", "%o<DesktopBevelButton>%", PublicVirtual, 41, BindOf<&winLicense::btnOK>()},
+    MemberRow{"btnOK_Pressed", "%%o<DesktopBevelButton>", PublicVirtual, 42, BindOf<&winLicense::btnOK_Pressed>()},
+    MemberRow{"Event_Opening", "%%", PublicVirtual, 43, BindOf<&winLicense::Event_Opening>()},
+    MemberRow{"IsEventImplemented", "%b%s", PrivateMember, -1, BindOf<&winLicense::IsEventImplemented>()},
+};
+
+const std::array hooks{
+    EventHookRow{DesktopWindow::Events::Layout.index, BindOf<&winLicense::Layout>()},
+    EventHookRow{DesktopWindow::Events::CreateControls.index, BindOf<&winLicense::CreateControls>()},
+    EventHookRow{DesktopWindow::Events::Opening.index, BindOf<&winLicense::Event_Opening>()},
+};
+
+// 600 x 576 points, no title-bar buttons, resizable, visible from its
+// construction on.
+const WindowRow windowRow{600, 576, "License Agreement", false, false, true, true};
+
+// The two controls, in tab order.
+const TextAreaRow txtLicenseRow{"txtLicense", {0, 0, 600, 537}, {true, true, true, true}, 0};
+const BevelButtonRow btnOKRow{"btnOK", {505, 543, 84, 24}, {false, false, true, true}, 1, "OK", "Consolas"};
+
+}  // namespace
+
+void winLicense::ctblinit_() {
+  BuildProgramClass(classRecord, {
+                                     .qualifiedName = "winLicense.winLicense",
+                                     .baseLookup = &DesktopWindow::Lookup_,
+                                     .memberCount = 49,
+                                     .interfaceCount = WindowFrame::InterfaceCount,
+                                     .eventCount = WindowFrame::EventCount,
+                                     .propertyCount = WindowFrame::PropertyCount,
+                                     .vtableSize = 44,
+                                     .inheritedMemberCount = WindowFrame::InheritedMembers,
+                                     .allocate = &Allocate<winLicense>,
+                                     .instanceSize = sizeof(winLicense),
+                                     .ownMembers = ownMembers,
+                                     .hooks = hooks,
+                                 });
+}
+
+const ClassRecord& winLicense::Lookup_() {
+  if (!classRecord) ctblinit_();
+  return *classRecord;
+}
+
+Ref<class winLicense> winLicense() {
+  return WindowFrame::Instance<class winLicense>("winLicense.winLicense");
+}
+
+void winLicense::Layout() { WindowFrame::Layout(*this, WindowTable(windowRow)); }
+
+void winLicense::CreateControls() { Call(*this, Slots::CreateControls0_); }
+
+void winLicense::CreateControls0_() {
+  using WindowFrame::BlackText;
+  using WindowFrame::WhiteBackground;
+  WindowFrame::CreateFromTable<DesktopTextArea>(*this, txtLicenseRow.name, {WhiteBackground, BlackText},
+                                                TextAreaTable(txtLicenseRow));
+  WindowFrame::CreateFromTable<DesktopBevelButton>(
+      *this, btnOKRow.name, {{"BackgroundColor", Color{0x80FF80}}, BlackText}, BevelButtonTable(btnOKRow));
+  WindowFrame::WireEvent<DesktopBevelButton>(*this, btnOKRow.name, DesktopBevelButton::Events::Pressed,
+                                             Slots::btnOK_Pressed, "( DesktopBevelButton )");
+}
+
+Ref<DesktopTextArea> winLicense::txtLicense() {
+  return WindowFrame::ControlNamed<DesktopTextArea>(this, "txtLicense");
+}
+
+Ref<DesktopBevelButton> winLicense::btnOK() {
+  return WindowFrame::ControlNamed<DesktopBevelButton>(this, "btnOK");
+}
+
+bool winLicense::IsEventImplemented(const ::Text& eventName) {
+  return RuntimeIsEventHandled_(*this, "winLicense", eventName, true);
+}
+
+void winLicense::Event_Opening() {
+  ::Text text = BuildLicenseText();
+  Ref<DesktopTextArea> area = Call(*this, Slots::txtLicense);
+  if (!area) Raise<NilObjectException>("the licence window has no text area");
+  area->SetText(text);
+}
+
+void winLicense::btnOK_Pressed(Ref<DesktopBevelButton>) {
+  // The live licence window, which is the one whose OK was pressed: there is
+  // never more than one.
+  Ref<class winLicense> window = ::winLicense();
+  if (!window) Raise<NilObjectException>("no licence window");
+  Call(*window, DesktopWindow::Slots::Close);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Following the desktop's light or dark appearance, once the program turned
+// dark-mode support on: the framework's dark appearance is the desktop's,
+// and every control and window is restyled when it changes.
+
+// Starts following (once); the appearance is read at once.
+void FollowDesktopAppearance();
+
+// Whether the desktop asks for dark: GTK's prefer-dark setting, or a theme
+// whose name ends in "-dark" or ":dark".
+bool DesktopPrefersDark();

@@ -1,0 +1,193 @@
+#include "platform/desktop/DesktopTextControl.h"
+
+#include "platform/desktop/FrameworkTypes.h"
+#include "platform/runtime/Property.h"
+
+const ClassRecord& DesktopTextControl::Lookup_() {
+  // No allocator of its own: a text control is always a field or an area.
+  static const ClassRecord& record = BuildFrameworkClass({
+      .name = ClassName,
+      .base = &DesktopUIControl::Lookup_(),
+      .vtableSize = FirstOwnSlot,
+      .members =
+          {
+              {"Constructor", "%%", MemberFlags::Public | MemberFlags::Virtual,
+               Slots::Constructor.index, BindOf<&DesktopTextControl::Constructor>()},
+          },
+      .events =
+          {
+              {"Closing", "%%o<DesktopTextControl>"},
+              {"ConstructContextualMenu", "%b%o<DesktopTextControl>o<DesktopMenuItem>i4i4"},
+              {"ContextualMenuItemSelected", "%b%o<DesktopTextControl>o<DesktopMenuItem>"},
+              {"DragEnter", "%b%o<DesktopTextControl>o<DragItem>i4<DragItem.Types>"},
+              {"DragExit", "%%o<DesktopTextControl>o<DragItem>i4<DragItem.Types>"},
+              {"DragOver", "%b%o<DesktopTextControl>i4i4o<DragItem>i4<DragItem.Types>"},
+              {"DropObject", "%%o<DesktopTextControl>o<DragItem>i4<DragItem.Types>"},
+              {"FocusLost", "%%o<DesktopTextControl>"},
+              {"FocusReceived", "%%o<DesktopTextControl>"},
+              {"KeyDown", "%b%o<DesktopTextControl>s"},
+              {"KeyUp", "%%o<DesktopTextControl>s"},
+              {"MouseDown", "%b%o<DesktopTextControl>i4i4"},
+              {"MouseDrag", "%%o<DesktopTextControl>i4i4"},
+              {"MouseEnter", "%%o<DesktopTextControl>"},
+              {"MouseExit", "%%o<DesktopTextControl>"},
+              {"MouseMove", "%%o<DesktopTextControl>i4i4"},
+              {"MouseUp", "%%o<DesktopTextControl>i4i4"},
+              {"MouseWheel", "%b%o<DesktopTextControl>i4i4i4i4"},
+              {"Opening", "%%o<DesktopTextControl>"},
+              {"SelectionChanged", "%%o<DesktopTextControl>"},
+              {"TextChanged", "%%o<DesktopTextControl>"},
+          },
+      .replaceEvents = true,
+      .properties =
+          {
+              Accessors<&DesktopTextControl::Text, &DesktopTextControl::SetText>("Text", "s"),
+              Accessors<&DesktopTextControl::TextAlignment,
+                        &DesktopTextControl::SetTextAlignment>("TextAlignment", "i4"),
+              Accessors<&DesktopTextControl::ReadOnly, &DesktopTextControl::SetReadOnly>(
+                  "ReadOnly", "b"),
+              Accessors<&DesktopTextControl::HasBorder, &DesktopTextControl::SetHasBorder>(
+                  "HasBorder", "b"),
+              Accessors<&DesktopTextControl::MaximumCharactersAllowed,
+                        &DesktopTextControl::SetMaximumCharactersAllowed>(
+                  "MaximumCharactersAllowed", "i4"),
+              Accessors<&DesktopTextControl::Format, &DesktopTextControl::SetFormat>("Format",
+                                                                                   "s"),
+              Accessors<&DesktopTextControl::AllowSpellChecking,
+                        &DesktopTextControl::SetAllowSpellChecking>("AllowSpellChecking", "b"),
+              Accessors<&DesktopTextControl::AllowTabs, &DesktopTextControl::SetAllowTabs>(
+                  "AllowTabs", "b"),
+              Accessors<&DesktopTextControl::AllowFocusRing,
+                        &DesktopTextControl::SetAllowFocusRing>("AllowFocusRing", "b"),
+              Accessors<&DesktopTextControl::ValidationMask,
+                        &DesktopTextControl::SetValidationMask>("ValidationMask", "s"),
+              Accessors<&DesktopTextControl::Bold, &DesktopTextControl::SetBold>("Bold", "b"),
+              Accessors<&DesktopTextControl::Italic, &DesktopTextControl::SetItalic>("Italic",
+                                                                                   "b"),
+              Accessors<&DesktopTextControl::Underline, &DesktopTextControl::SetUnderline>(
+                  "Underline", "b"),
+              Accessors<&DesktopTextControl::FontName, &DesktopTextControl::SetFontName>(
+                  "FontName", "s"),
+              Accessors<&DesktopTextControl::FontSize, &DesktopTextControl::SetFontSize>(
+                  "FontSize", "f4"),
+              Accessors<&DesktopTextControl::FontUnit, &DesktopTextControl::SetFontUnit>(
+                  "FontUnit", "u1<FontUnits>"),
+              Accessors<&DesktopTextControl::TextColor, &DesktopTextControl::SetTextColor>(
+                  "TextColor", "o<ColorGroup>"),
+              Accessors<&DesktopTextControl::BackgroundColor,
+                        &DesktopTextControl::SetBackgroundColor>("BackgroundColor",
+                                                                 "o<ColorGroup>"),
+          },
+  });
+  return record;
+}
+
+DesktopTextControl::DesktopTextControl() = default;
+DesktopTextControl::~DesktopTextControl() = default;
+
+void DesktopTextControl::Constructor() {
+  Call(*this, Slots::CreateEditor);
+  made_ = true;
+  // Whatever was set before the widget existed shows now.
+  Call(*this, Slots::ShowText, ::Text(text_));
+  Call(*this, Slots::ApplySettings);
+  style_.Apply();
+  DesktopUIControl::Constructor();
+}
+
+void DesktopTextControl::SettingsChanged() {
+  if (made_) Call(*this, Slots::ApplySettings);
+}
+
+void DesktopTextControl::Restyle() {
+  if (made_) style_.Apply();
+}
+
+void DesktopTextControl::SetText(const ::Text& text) {
+  text_ = text;
+  if (made_) Call(*this, Slots::ShowText, ::Text(text));
+}
+
+void DesktopTextControl::SetTextAlignment(std::int32_t alignment) {
+  // An unknown code shows as the default rather than failing a whole table.
+  alignment_ = (alignment >= AlignDefault && alignment <= AlignRight) ? alignment : AlignDefault;
+  SettingsChanged();
+}
+
+void DesktopTextControl::SetReadOnly(bool readOnly) {
+  readOnly_ = readOnly;
+  SettingsChanged();
+}
+
+void DesktopTextControl::SetHasBorder(bool hasBorder) {
+  hasBorder_ = hasBorder;
+  SettingsChanged();
+}
+
+void DesktopTextControl::SetMaximumCharactersAllowed(std::int32_t maximum) {
+  // A negative limit means as little as none.
+  maximumCharacters_ = maximum > 0 ? maximum : 0;
+  SettingsChanged();
+}
+
+void DesktopTextControl::SetFormat(const ::Text& format) { format_ = format; }
+
+void DesktopTextControl::SetAllowSpellChecking(bool allow) {
+  allowSpellChecking_ = allow;
+  SettingsChanged();
+}
+
+void DesktopTextControl::SetAllowTabs(bool allow) {
+  allowTabs_ = allow;
+  SettingsChanged();
+}
+
+void DesktopTextControl::SetAllowFocusRing(bool allow) {
+  allowFocusRing_ = allow;
+  SettingsChanged();
+}
+
+void DesktopTextControl::SetValidationMask(const ::Text& mask) {
+  if (!mask.empty()) RaiseUnsupported(ClassName, "ValidationMask");
+  validationMask_ = mask;
+}
+
+void DesktopTextControl::SetBold(bool bold) {
+  style_.font.bold = bold;
+  Restyle();
+}
+
+void DesktopTextControl::SetItalic(bool italic) {
+  style_.font.italic = italic;
+  Restyle();
+}
+
+void DesktopTextControl::SetUnderline(bool underline) {
+  style_.font.underline = underline;
+  Restyle();
+}
+
+void DesktopTextControl::SetFontName(const ::Text& name) {
+  style_.font.name = name;
+  Restyle();
+}
+
+void DesktopTextControl::SetFontSize(float size) {
+  style_.font.size = size;
+  Restyle();
+}
+
+void DesktopTextControl::SetFontUnit(std::uint8_t unit) {
+  style_.font.unit = unit;
+  Restyle();
+}
+
+void DesktopTextControl::SetTextColor(Ref<ColorGroup> color) {
+  style_.textColor = std::move(color);
+  Restyle();
+}
+
+void DesktopTextControl::SetBackgroundColor(Ref<ColorGroup> color) {
+  style_.backgroundColor = std::move(color);
+  Restyle();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Records of the framework's own classes. A framework class builds its record
+// once, on its first lookup, from its base's record: its name, its allocator
+// and whatever members, events and properties its definition adds.
+#include <initializer_list>
+
+#include "platform/runtime/Binding.h"
+#include "platform/runtime/ClassRecord.h"
+
+// A member of a framework class, with its slot when it is virtual.
+struct FrameworkMember {
+  const char* name;
+  const char* signature;
+  std::uint32_t flags;
+  std::int32_t slot;  // -1: no slot
+  Binding binding;
+};
+
+struct FrameworkEvent {
+  const char* name;
+  const char* signature;
+};
+
+struct FrameworkProperty {
+  const char* name;
+  const char* type;
+  Value (*get)(Object&);
+  void (*set)(Object&, const Value&);
+};
+
+// Everything a framework class declares of its own. Members, events and
+// properties are appended to those of the base (events and properties are
+// inherited; members are the class's own list, as the framework lists them).
+struct FrameworkClassDefinition {
+  const char* name;
+  const ClassRecord* base = nullptr;
+  Object* (*allocate)() = nullptr;
+  std::size_t instanceSize = 0;
+  std::int32_t vtableSize = 0;
+  // Slots inherited from the base are copied first, then these are written.
+  std::initializer_list<FrameworkMember> members = {};
+  // Appended to the base's events: the class's full list stays alphabetical
+  // only when the definition gives the whole list (see `replaceEvents`).
+  std::initializer_list<FrameworkEvent> events = {};
+  bool replaceEvents = false;
+  std::initializer_list<FrameworkProperty> properties = {};
+};
+
+// Builds the record. Raises when a member's signature string disagrees with
+// its code's C++ type.
+const ClassRecord& BuildFrameworkClass(const FrameworkClassDefinition& definition);
+
+// Checks a member row against the type of the code it binds.
+void CheckSignature(const char* memberName, const Text& signature, const Binding& binding);

@@ -1,0 +1,111 @@
+"""The calculator window as a screen-reader user meets it: what it shows,
+typing into its fields with real keystrokes, and its two calculations."""
+
+from collections import Counter
+
+from brumaline_e2e import (BACKSPACE, CALCULATOR_TITLE, END, ProgramTestCase, descendants, has_state,
+                           main, text_of, wait_equal)
+
+DEGREES = "\u00b0F"
+# Empties a field of at most three characters, wherever the cursor stood.
+CLEAR = END + BACKSPACE * 3
+
+# Top to bottom: the heat-index half, the wind-chill half, then the two
+# buttons that open the information windows.
+CALCULATOR_CONTROLS = [
+    ("label", "Temperature in fahrenheit"),
+    ("label", "Relative Humidity"),
+    ("text", ""),
+    ("text", ""),
+    ("push button", "Calculate Heat Index"),
+    ("label", "Heat Index = 0 " + DEGREES),
+    ("separator", ""),
+    ("label", "Temperature in fahrenheit"),
+    ("label", "Wind Speed"),
+    ("text", ""),
+    ("text", ""),
+    ("push button", "Calculate Wind Chill"),
+    ("label", "Wind Chill = 0 " + DEGREES),
+    ("push button", "About"),
+    ("push button", "License"),
+]
+
+# (button, temperature, second value, result the label shows)
+CALCULATIONS = [
+    ("Calculate Heat Index", "90", "50", "Heat Index = 94.6 " + DEGREES),
+    # Below 80 °F the regression does not apply: the temperature comes back.
+    ("Calculate Heat Index", "79", "50", "Heat Index = 79 " + DEGREES),
+    ("Calculate Wind Chill", "30", "10", "Wind Chill = 21.25 " + DEGREES),
+    # Above 50 °F there is no wind chill: the temperature comes back.
+    ("Calculate Wind Chill", "51", "10", "Wind Chill = 51 " + DEGREES),
+]
+
+
+class CalculatorTest(ProgramTestCase):
+
+    def test_window_shows_its_controls(self):
+        import pyatspi
+        program = self.start_program()
+        window = program.window(CALCULATOR_TITLE)
+
+        _, _, width, height = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.assertEqual((width, height), (422, 383))
+        self.assertFalse(has_state(window, pyatspi.STATE_RESIZABLE))
+
+        shown = Counter((node.getRoleName(), text_of(node))
+                        for node in descendants(window))
+        missing = Counter(CALCULATOR_CONTROLS) - shown
+        self.assertEqual(missing, Counter(), "controls missing from the window; it shows %r" % shown)
+
+        for node in program.fields_of(window):
+            self.assertTrue(has_state(node, pyatspi.STATE_EDITABLE))
+
+    def test_buttons_are_push_buttons_clicked_not_focused(self):
+        import pyatspi
+        program = self.start_program()
+        window = program.window(CALCULATOR_TITLE)
+        for caption in ("Calculate Heat Index", "Calculate Wind Chill", "About", "License"):
+            with self.subTest(button=caption):
+                button = program.find(window, "push button", caption)
+                action = button.queryAction()
+                self.assertIn("click", [action.getName(i) for i in range(action.nActions)])
+                self.assertFalse(has_state(button, pyatspi.STATE_FOCUSABLE))
+
+    def test_calculations(self):
+        program = self.start_program()
+        window = program.window(CALCULATOR_TITLE)
+        fields = program.fields_of(window)
+        pairs = {"Calculate Heat Index": fields[0:2], "Calculate Wind Chill": fields[2:4]}
+        for button, temperature, other, result in CALCULATIONS:
+            with self.subTest(button=button, temperature=temperature, other=other):
+                first, second = pairs[button]
+                # Whatever the field held goes first, as a user would clear it.
+                program.type_into(first, CLEAR + temperature, temperature)
+                program.type_into(second, CLEAR + other, other)
+                program.press(window, button)
+                label = program.label_starting(window, result.split(" = ")[0] + " = ")
+                wait_equal("the result label", lambda: text_of(label), result)
+
+    def test_fields_refuse_more_than_their_length(self):
+        # One key past the limit, then BackSpace: a field that took the
+        # extra key would keep one character more.
+        program = self.start_program()
+        window = program.window(CALCULATOR_TITLE)
+        limits = ("123", "12", "123", "12")
+        for index, (field, limit) in enumerate(zip(program.fields_of(window), limits)):
+            with self.subTest(field=index, length=len(limit)):
+                program.type_into(field, limit + "9" + BACKSPACE, limit[:-1])
+
+    def test_numbers_are_rounded_when_the_field_loses_focus(self):
+        program = self.start_program()
+        window = program.window(CALCULATOR_TITLE)
+        temperature, humidity = program.fields_of(window)[0:2]
+        for typed, shown in (("5.7", "6"), ("7a", "7a")):
+            with self.subTest(typed=typed):
+                program.type_into(temperature, CLEAR + typed, typed)
+                program.focus(humidity)
+                wait_equal("the field after it lost focus", lambda: text_of(temperature), shown)
+
+
+if __name__ == "__main__":
+    main()

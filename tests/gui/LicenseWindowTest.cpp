@@ -1,0 +1,180 @@
+// The licence window: its class, its text, how the calculator's License
+// button and its own OK button bring it and take it away, and resizing.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/ControlTables.h"
+#include "app/Maker.h"
+#include "info/LicenseText.h"
+#include "info/winLicense.h"
+#include "tests/gui/StartedProgram.h"
+
+namespace {
+
+std::vector<Text> Lines(const Text& text) {
+  std::vector<Text> lines;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == Text::npos ? Text::npos : end - start));
+    if (end == Text::npos) return lines;
+    start = end + 1;
+  }
+}
+
+bool IsAscii(const Text& text) {
+  for (unsigned char c : text)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+TEST(LicenseText, HasTwentyTwoLinesWithItsSignsAndNoEndingAfterTheLast) {
+  const Text text = BuildLicenseText();
+  ASSERT_TRUE(g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr));
+  EXPECT_NE(text.back(), '\n');
+  const std::vector<Text> lines = Lines(text);
+  ASSERT_EQ(lines.size(), 22u);
+  for (int empty : {2, 5, 7, 9, 15, 18}) EXPECT_EQ(lines[empty - 1], "") << "line " << empty;
+  EXPECT_EQ(lines[0].substr(0, 5), "\xF0\x9F\x93\x84 ");
+  EXPECT_EQ(lines[2], "Software Title: Brumaline");
+  EXPECT_EQ(lines[3], Text("Author: ") + Maker::Author);
+  EXPECT_EQ(lines[9].substr(0, 7), "\xE2\x9A\x96\xEF\xB8\x8F ");
+  for (int bullet = 11; bullet <= 14; ++bullet) EXPECT_EQ(lines[bullet - 1].substr(0, 3), " - ");
+  EXPECT_EQ(lines[15].substr(0, 7), "\xE2\x9A\xA0\xEF\xB8\x8F ");
+  EXPECT_NE(lines[16].find("\"as-is\""), Text::npos);
+  EXPECT_EQ(lines[18], "\xF0\x9F\x92\xAC Contact");
+  EXPECT_EQ(lines[20], Text("\xF0\x9F\x8C\x90 ") + Maker::WebHost);
+  EXPECT_EQ(lines[21], Text("\xE2\x9C\x89\xEF\xB8\x8F ") + Maker::SupportAddress);
+  // Apart from the signs at the start of lines 1, 8, 10, 16, 19, 21 and 22,
+  // the text is ASCII; only lines 10, 16 and 22 carry U+FE0F.
+  for (int line : {3, 4, 6, 11, 12, 13, 14, 17, 20}) EXPECT_TRUE(IsAscii(lines[line - 1])) << line;
+  for (int line = 1; line <= 22; ++line) {
+    bool variation = lines[line - 1].find("\xEF\xB8\x8F") != Text::npos;
+    EXPECT_EQ(variation, line == 10 || line == 16 || line == 22) << line;
+  }
+}
+
+TEST(LicenseWindowClass, RecordHoldsItsMembersSlotsAndHooks) {
+  const ClassRecord& record = winLicense::Lookup_();
+  EXPECT_EQ(&record, &winLicense::Lookup_());
+  EXPECT_EQ(record.name, "winLicense.winLicense");
+  EXPECT_EQ(record.members.size(), 49u);
+  EXPECT_EQ(record.vtable.size(), 44u);
+  const char* own[] = {"Layout", "CreateControls", "_CreateControls0", "txtLicense",
+                       "btnOK", "btnOK_Pressed", "Event_Opening", "IsEventImplemented"};
+  const std::int32_t slots[] = {37, 38, 39, 40, 41, 42, 43, -1};
+  for (std::size_t i = 0; i < std::size(own); ++i) {
+    EXPECT_EQ(record.members[41 + i].name, own[i]);
+    EXPECT_EQ(record.members[41 + i].slot, slots[i]) << own[i];
+  }
+  EXPECT_EQ(record.members[44].signature, "%o<DesktopTextArea>%");
+  EXPECT_EQ(record.members[44].flags, 257u);
+  EXPECT_EQ(record.members[46].signature, "%%o<DesktopBevelButton>");
+  EXPECT_EQ(record.members[48].flags, 64u);
+  EXPECT_TRUE(record.events[15].handler);
+  EXPECT_TRUE(record.events[7].handler);
+  EXPECT_TRUE(record.events[27].handler);
+  EXPECT_FALSE(record.events[3].handler);
+}
+
+TEST(LicenseWindowClass, LayoutTablesHaveTheirLengths) {
+  EXPECT_EQ(WindowTable({600, 576, "License Agreement", false, false, true, true}).size(), 288u);
+  EXPECT_EQ(TextAreaTable({"txtLicense", {0, 0, 600, 537}, {true, true, true, true}, 0}).size(), 578u);
+  EXPECT_EQ(BevelButtonTable({"btnOK", {505, 543, 84, 24}, {false, false, true, true}, 1, "OK", "Consolas"}).size(),
+            579u);
+}
+
+class LicenseWindow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    StartProgramOnce();
+    CloseAnyLicenseWindow();
+  }
+  void TearDown() override { CloseAnyLicenseWindow(); }
+
+  static void CloseAnyLicenseWindow() {
+    if (Ref<DesktopWindow> open = GetImplicitDesktopWindow_("winLicense.winLicense"))
+      Call(*open, DesktopWindow::Slots::Close);
+    Settle(std::chrono::milliseconds(20));
+  }
+  static Ref<class winLicense> Live() {
+    return CheckCast<class winLicense>(GetImplicitDesktopWindow_("winLicense.winLicense"));
+  }
+  static void PressLicense() {
+    Ref<class Window1> calculator = Window1();
+    Click(calculator->btnLicense()->Widget());
+  }
+};
+
+TEST_F(LicenseWindow, LicenseButtonShowsOneWindowAndKeepsWhatTheUserTyped) {
+  EXPECT_FALSE(Live());
+  PressLicense();
+  Ref<class winLicense> shown = Live();
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(shown->Visible());
+  EXPECT_EQ(shown->Title(), "License Agreement");
+  EXPECT_EQ(shown->txtLicense()->Text(), BuildLicenseText());
+
+  shown->txtLicense()->SetText("typed by the user");
+  PressLicense();
+  EXPECT_EQ(Live(), shown);
+  EXPECT_EQ(shown->txtLicense()->Text(), "typed by the user");
+}
+
+TEST_F(LicenseWindow, OkClosesItAndTheNextRequestBuildsANewOne) {
+  PressLicense();
+  Ref<class winLicense> first = Live();
+  ASSERT_TRUE(first);
+  first->txtLicense()->SetText("typed by the user");
+  Click(first->btnOK()->Widget());
+  EXPECT_FALSE(Live());
+  EXPECT_TRUE(first->IsClosed());
+  EXPECT_TRUE(Window1()->Visible());
+
+  PressLicense();
+  Ref<class winLicense> second = Live();
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->txtLicense()->Text(), BuildLicenseText());
+}
+
+TEST_F(LicenseWindow, ControlsFollowTheWindowWhenItIsResized) {
+  PressLicense();
+  Ref<class winLicense> window = Live();
+  ASSERT_TRUE(window);
+  GtkWindow* gtkWindow = GTK_WINDOW(window->GtkWindowWidget());
+  const std::pair<int, int> sizes[] = {{800, 700}, {400, 300}, {600, 576}};
+  for (auto [width, height] : sizes) {
+    gtk_window_resize(gtkWindow, width, height);
+    GtkWidget* content = window->ContentArea();
+    ASSERT_TRUE(RunUntil([&] {
+      return gtk_widget_get_allocated_width(content) == width &&
+             gtk_widget_get_allocated_height(content) == height;
+    })) << width << "x" << height;
+    Settle(std::chrono::milliseconds(30));
+    GtkAllocation area, ok;
+    gtk_widget_get_allocation(window->txtLicense()->Widget(), &area);
+    gtk_widget_get_allocation(window->btnOK()->Widget(), &ok);
+    EXPECT_EQ(area.x, 0);
+    EXPECT_EQ(area.y, 0);
+    EXPECT_EQ(area.width, width);
+    EXPECT_EQ(area.height, height - 39);
+    EXPECT_EQ(ok.x, width - 95);
+    EXPECT_EQ(ok.y, height - 33);
+    EXPECT_EQ(ok.width, 84);
+    EXPECT_EQ(ok.height, 24);
+  }
+}
+
+TEST_F(LicenseWindow, RefusesSizesBelowItsMinimum) {
+  PressLicense();
+  Ref<class winLicense> window = Live();
+  ASSERT_TRUE(window);
+  gtk_window_resize(GTK_WINDOW(window->GtkWindowWidget()), 10, 10);
+  Settle(std::chrono::milliseconds(200));
+  EXPECT_GE(gtk_widget_get_allocated_width(window->ContentArea()), 64);
+  EXPECT_GE(gtk_widget_get_allocated_height(window->ContentArea()), 64);
+}
+
+}  // namespace

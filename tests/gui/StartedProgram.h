@@ -1,0 +1,21 @@
+#pragma once
+// The program as its start-up leaves it, without the blocking event loop:
+// the tests run the loop themselves, a step at a time, as they need it.
+#include "app/Startup.h"
+#include "app/TarnvikBrumaline.h"
+#include "calculator/Window1.h"
+#include "tests/support/GtkTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// Runs the start-up once per test program (every test shares the one
+// application object and calculator window, as a run of the program does).
+void StartProgramOnce();
+
+// The qualified class names of the live windows right after the start-up.
+const std::vector<Text>& WindowsAfterStartup();
+
+// Presses a control the way GTK does when the user clicks it.
+void Click(GtkWidget* widget);

@@ -1,0 +1,204 @@
+// Labels made from the calculator window's layout tables, and the label's
+// MouseDown event as a window's handler receives it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/desktop/DesktopLabel.h"
+#include "platform/runtime/Delegate.h"
+#include "platform/runtime/Events.h"
+#include "platform/runtime/Exceptions.h"
+#include "platform/runtime/Property.h"
+#include "tests/platform/ControlsOnWindow.h"
+
+namespace {
+
+const LabelRow calculatorLabels[] = {
+    {"LblHeatIndex", 192, 103, 220, 30, true, 2, false, "Heat Index = 0 \xC2\xB0" "F", 18.0f, 0, 350},
+    {"lblHeatIndexTemp", 20, 20, 191, 20, false, 3, true, "Temperature in fahrenheit", 15.0f, 0,
+     361},
+    {"lblRelativeHumidity", 261, 20, 141, 20, false, 4, true, "Relative Humidity", 15.0f, 0, 356},
+    {"LblWindChill", 192, 260, 220, 30, true, 8, false, "Wind Chill = 0 \xC2\xB0" "F", 18.0f, 0, 350},
+    {"lblWindSpeedTemp", 20, 177, 191, 20, false, 9, true, "Temperature in fahrenheit", 15.0f, 2,
+     361},
+    {"lblWindSpeed", 261, 177, 141, 20, false, 10, true, "Wind Speed", 15.0f, 2, 342},
+};
+
+// The size of the label's font in points, whether the style gives it in
+// points or in pixels of the screen.
+double FontPoints(const PangoFontDescription* font, GtkWidget* widget) {
+  double size = pango_font_description_get_size(font) / double(PANGO_SCALE);
+  if (!pango_font_description_get_size_is_absolute(font)) return size;
+  double dpi = gdk_screen_get_resolution(gtk_widget_get_screen(widget));
+  return size * 72.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+// Whether drawing the widget inks anything right of `width`.
+bool InksBeyond(GtkWidget* widget, int width) {
+  int height = gtk_widget_get_allocated_height(widget);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width + 200, height);
+  cairo_t* cr = cairo_create(surface);
+  gtk_widget_draw(widget, cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  bool inked = false;
+  for (int y = 0; y < height && !inked; ++y) {
+    auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                       y * cairo_image_surface_get_stride(surface));
+    for (int x = width; x < width + 200 && !inked; ++x) inked = (row[x] >> 24) != 0;
+  }
+  cairo_surface_destroy(surface);
+  return inked;
+}
+
+using LabelTest = ControlsOnWindow;
+
+TEST_F(LabelTest, CalculatorLabelsShowTheirTables) {
+  for (const LabelRow& row : calculatorLabels) {
+    SCOPED_TRACE(row.name);
+    Text table = LabelTable(row);
+    ASSERT_EQ(table.size(), row.tableBytes);
+    Ref<DesktopLabel> label = Make<DesktopLabel>(row.name);
+    label->SetTextColor(ColourFromInteger(0));
+    SetProperties_(*label, table);
+
+    EXPECT_EQ(label->Text(), row.text);
+    EXPECT_STREQ(gtk_label_get_text(label->LabelWidget()), row.text);
+    EXPECT_EQ(std::get<std::uint8_t>(GetProperty(*label, "FontUnit")), 0);
+    EXPECT_FLOAT_EQ(gtk_label_get_xalign(label->LabelWidget()), row.alignment == 2 ? 0.5f : 0.0f);
+    // A label is read, not typed into: tab stop or not, it takes no focus.
+    EXPECT_FALSE(gtk_widget_get_can_focus(label->Widget()));
+    EXPECT_FALSE(gtk_widget_get_can_focus(GTK_WIDGET(label->LabelWidget())));
+  }
+
+  ShowAndSettle();
+  for (const LabelRow& row : calculatorLabels) {
+    SCOPED_TRACE(row.name);
+    auto label = CheckCast<DesktopLabel>(Call(*window_, DesktopWindow::Slots::ControlByName_,
+                                              Text(row.name)));
+    GtkWidget* text = GTK_WIDGET(label->LabelWidget());
+    // The table's rectangle, even where the text is longer than it.
+    GtkAllocation box;
+    gtk_widget_get_allocation(label->Widget(), &box);
+    EXPECT_EQ(box.width, row.width);
+    EXPECT_EQ(box.height, row.height);
+    // A text longer than the label is cut at its edge, not drawn over the
+    // label beside it.
+    EXPECT_FALSE(InksBeyond(label->Widget(), row.width));
+
+    GtkStyleContext* style = gtk_widget_get_style_context(text);
+    PangoFontDescription* font = nullptr;
+    gtk_style_context_get(style, gtk_style_context_get_state(style), "font", &font, nullptr);
+    ASSERT_NE(font, nullptr);
+    EXPECT_GE(pango_font_description_get_weight(font), PANGO_WEIGHT_BOLD);
+    EXPECT_NEAR(FontPoints(font, text), row.fontSize, 0.5);
+    pango_font_description_free(font);
+
+    GdkRGBA colour;
+    gtk_style_context_get_color(style, gtk_style_context_get_state(style), &colour);
+    EXPECT_EQ(colour.red + colour.green + colour.blue, 0.0);
+  }
+}
+
+TEST_F(LabelTest, AlignmentCodesAndMultiline) {
+  Ref<DesktopLabel> label = Make<DesktopLabel>("lblCopywrite");
+  struct Case {
+    std::int32_t code;
+    float xalign;
+  };
+  // An unknown code draws as the default instead of failing the table.
+  for (Case c : {Case{0, 0.0f}, Case{1, 0.0f}, Case{2, 0.5f}, Case{3, 1.0f}, Case{9, 0.0f}}) {
+    label->SetTextAlignment(c.code);
+    EXPECT_FLOAT_EQ(gtk_label_get_xalign(label->LabelWidget()), c.xalign) << c.code;
+  }
+  SetProperties_(*label, LayoutTable()
+                             .Boolean("Multiline", true)
+                             .String("Text", "Copywrite Information\n")
+                             .Single("FontSize", 0.0f)
+                             .Bytes());
+  EXPECT_TRUE(gtk_label_get_line_wrap(label->LabelWidget()));
+  EXPECT_STREQ(gtk_label_get_text(label->LabelWidget()), "Copywrite Information\n");
+}
+
+// ---- MouseDown ---------------------------------------------------------------
+
+struct MouseDownProbe {
+  static inline int calls = 0;
+  static inline Ref<DesktopLabel> label;
+  static inline std::int32_t x = -1, y = -1;
+  static inline bool answer = false;
+  static inline bool fail = false;
+
+  static bool Handle(Ref<DesktopLabel> source, std::int32_t atX, std::int32_t atY) {
+    ++calls;
+    label = source;
+    x = atX;
+    y = atY;
+    if (fail) Raise<RuntimeException>("handler failed");
+    return answer;
+  }
+};
+
+// Delivers a mouse press to the label's event box as GTK delivers one.
+gboolean PressAt(DesktopLabel& label, double x, double y, GdkEventType type = GDK_BUTTON_PRESS) {
+  GtkWidget* box = label.Widget();
+  GdkEvent* event = gdk_event_new(type);
+  event->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(box)));
+  event->button.send_event = TRUE;
+  event->button.time = GDK_CURRENT_TIME;
+  event->button.x = x;
+  event->button.y = y;
+  event->button.button = GDK_BUTTON_PRIMARY;
+  GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(box));
+  gdk_event_set_device(event, gdk_seat_get_pointer(seat));
+  gboolean handled = gtk_widget_event(box, event);
+  gdk_event_free(event);
+  return handled;
+}
+
+TEST_F(LabelTest, MouseDownReachesTheHandlerWithPositionAndAnswer) {
+  const ClassRecord& record = DesktopLabel::Lookup_();
+  ASSERT_EQ(record.FindEvent("MouseDown"), DesktopLabel::Events::MouseDown.index);
+  EXPECT_TRUE(std::is_sorted(record.events.begin(), record.events.end(),
+                             [](const EventEntry& a, const EventEntry& b) { return a.name < b.name; }));
+  EXPECT_EQ(record.events[13].signature, "%b%o<DesktopLabel>i4i4");
+
+  Ref<DesktopLabel> label = Make<DesktopLabel>("lblLink");
+  SetProperties_(*label, LabelTable({"lblLink", 19, 200, 200, 20, false, 4, true, "example.org",
+                                     0.0f, 0, 0}));
+  Binding handler = BindOf<&MouseDownProbe::Handle>();
+  RuntimeAddEventHandler(*label, DesktopLabel::Events::MouseDown.index,
+                         &decltype(DesktopLabel::Events::MouseDown)::Dispatch,
+                         RuntimeCreateDelegate(handler.invoker, handler.code, nullptr,
+                                               "%b%o<DesktopLabel>i4i4", 0));
+  ShowAndSettle();
+
+  MouseDownProbe::answer = true;
+  EXPECT_TRUE(PressAt(*label, 12.7, 5.2));
+  EXPECT_EQ(MouseDownProbe::calls, 1);
+  EXPECT_EQ(MouseDownProbe::label, label);
+  EXPECT_EQ(MouseDownProbe::x, 12);
+  EXPECT_EQ(MouseDownProbe::y, 5);
+
+  // The handler's answer is the press's: false lets it go on.
+  MouseDownProbe::answer = false;
+  EXPECT_FALSE(PressAt(*label, 3, 4));
+  EXPECT_EQ(MouseDownProbe::calls, 2);
+
+  // The second press of a double click is no new press.
+  PressAt(*label, 3, 4, GDK_2BUTTON_PRESS);
+  EXPECT_EQ(MouseDownProbe::calls, 2);
+
+  // A failing handler is reported; the press counts as not handled and the
+  // program goes on.
+  MouseDownProbe::fail = true;
+  MouseDownProbe::answer = true;
+  EXPECT_FALSE(PressAt(*label, 3, 4));
+  EXPECT_EQ(MouseDownProbe::calls, 3);
+  MouseDownProbe::fail = false;
+  MouseDownProbe::label.Reset();
+}
+
+}  // namespace

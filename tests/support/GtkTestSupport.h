@@ -1,0 +1,26 @@
+#pragma once
+// Helpers for tests that drive real GTK widgets: let the main loop run until
+// a condition holds, the way a user waits for the screen to update.
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <functional>
+
+// Runs the GTK main context until `done` holds or `timeout` passes; returns
+// whether it held.
+inline bool RunUntil(const std::function<bool()>& done,
+                     std::chrono::milliseconds timeout = std::chrono::milliseconds(3000)) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+  }
+  return true;
+}
+
+// Lets pending events, layout and drawing happen.
+inline void Settle(std::chrono::milliseconds time = std::chrono::milliseconds(100)) {
+  auto deadline = std::chrono::steady_clock::now() + time;
+  while (std::chrono::steady_clock::now() < deadline)
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+}
