@@ -85,9 +85,9 @@ void DesktopLabel::Constructor() {
   gtk_widget_show(GTK_WIDGET(label_));
   g_signal_connect(box, "button-press-event", G_CALLBACK(&DesktopLabel::OnButtonPress), this);
   AttachWidget(box);
+  // The font and colour are the text's; the box has no look of its own.
   style_.Attach(GTK_WIDGET(label_));
   ApplyLayout();
-  style_.Apply();
   DesktopUIControl::Constructor();
   // A label is read, not typed into: only a selectable one takes the focus.
   SetTakesFocus(selectable_);

@@ -91,7 +91,6 @@ void DesktopTextControl::Constructor() {
   // Whatever was set before the widget existed shows now.
   Call(*this, Slots::ShowText, ::Text(text_));
   Call(*this, Slots::ApplySettings);
-  style_.Apply();
   DesktopUIControl::Constructor();
 }
 

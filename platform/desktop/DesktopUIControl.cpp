@@ -293,10 +293,16 @@ void DesktopUIControl::Refresh(bool) {
 void DesktopUIControl::SetFocus() {
   RequireMainThread("DesktopUIControl.SetFocus");
   if (!widget_) return;
-  if (gtk_widget_get_can_focus(widget_))
+  if (gtk_widget_get_can_focus(widget_)) {
     gtk_widget_grab_focus(widget_);
-  else if (!gtk_widget_has_focus(widget_))
-    gtk_widget_child_focus(widget_, GTK_DIR_TAB_FORWARD);
+    return;
+  }
+  // A control made of several widgets focuses the first part that takes it,
+  // unless the focus is already inside.
+  GtkWidget* toplevel = gtk_widget_get_toplevel(widget_);
+  GtkWidget* focus = GTK_IS_WINDOW(toplevel) ? gtk_window_get_focus(GTK_WINDOW(toplevel)) : nullptr;
+  if (focus && gtk_widget_is_ancestor(focus, widget_)) return;
+  gtk_widget_child_focus(widget_, GTK_DIR_TAB_FORWARD);
 }
 
 void DesktopUIControl::AcceptFileDrop(const Text&) { RaiseUnsupported(ClassName, "AcceptFileDrop"); }

@@ -35,8 +35,15 @@ void PreferredHeightForWidth(GtkWidget* widget, gint width, gint* minimum, gint*
 
 void PreferredHeightAndBaseline(GtkWidget* widget, gint width, gint* minimum, gint* natural,
                                 gint* minimumBaseline, gint* naturalBaseline) {
-  ParentClass(widget)->get_preferred_height_and_baseline_for_width(
-      widget, width, minimum, natural, minimumBaseline, naturalBaseline);
+  GtkWidgetClass* parent = ParentClass(widget);
+  // Not every widget class measures baselines; those that don't have none.
+  if (parent->get_preferred_height_and_baseline_for_width)
+    parent->get_preferred_height_and_baseline_for_width(widget, width, minimum, natural,
+                                                        minimumBaseline, naturalBaseline);
+  else if (width < 0)
+    parent->get_preferred_height(widget, minimum, natural);
+  else
+    parent->get_preferred_height_for_width(widget, width, minimum, natural);
   *minimum = 0;
   // A baseline belongs to a height, and there is none for the minimum; GTK
   // takes baselines for both sizes or for neither.

@@ -66,13 +66,17 @@ struct FontSize {
   bool pixels;
 };
 
+// The framework measures fonts in the same points as positions and sizes:
+// 72 to the inch on its grid, one point to one logical pixel. A caption
+// sized 15 fits the 15-point line it was laid out for, whatever the
+// desktop's dots per inch. Only the desktop's own default size (size 0) is
+// in the desktop's typographic points.
 FontSize SizeOf(const FontSettings& font) {
   if (font.size <= 0) return {DesktopSizeInPoints(), false};
   switch (font.unit) {
-    case Pixel: return {font.size, true};
-    case Inch: return {font.size * 72.0, false};
-    case Millimeter: return {font.size * 72.0 / 25.4, false};
-    default: return {font.size, false};  // the default unit is the point
+    case Inch: return {font.size * 72.0, true};
+    case Millimeter: return {font.size * 72.0 / 25.4, true};
+    default: return {font.size, true};  // points and pixels alike
   }
 }
 

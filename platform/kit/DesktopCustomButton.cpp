@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/desktop/Framework.h"
 #include "platform/desktop/TableSized.h"
 #include "platform/runtime/ColorGroup.h"
 #include "platform/runtime/Lifecycle.h"
@@ -47,6 +48,10 @@ void RoundedRectangle(cairo_t* cr, double x, double y, double width, double heig
   cairo_arc(cr, x + radius, y + radius, radius, 2 * quarter, 3 * quarter);
   cairo_close_path(cr);
 }
+
+// The kit's plug-in entry point: the framework resolves the kit's classes at
+// start-up (InitPluginEntrypoints_).
+const bool pluginRegistered = (RegisterPluginClass(&DesktopCustomButton::Lookup_), true);
 
 }  // namespace
 

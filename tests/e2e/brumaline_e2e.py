@@ -13,6 +13,7 @@ pyatspi is imported inside the functions that use it: libatspi picks its
 bus when first loaded, so only after the desktop has set AT_SPI_BUS_ADDRESS.
 """
 
+import contextlib
 import faulthandler
 import os
 import select
@@ -43,9 +44,8 @@ POLL = 0.05
 
 # Keys that type no character, spelt inside the strings given to type_text.
 BACKSPACE = "\b"
-TAB = "\t"
 END = "\uE057"  # a private-use character: no keyboard types it
-KEYSYMS = {BACKSPACE: 0xFF08, TAB: 0xFF09, END: 0xFF57}
+KEYSYMS = {BACKSPACE: 0xFF08, END: 0xFF57}
 
 CALCULATOR_TITLE = "Tarnvik Brumaline"
 LICENSE_TITLE = "License Agreement"
@@ -412,13 +412,20 @@ class Program:
             keysym = KEYSYMS.get(key, ord(key))
             pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
-    def type_into(self, field, keys, shows):
-        """Focuses field, types keys and waits until it shows the text.
-        Keystrokes reach the program through the X server while focus moves
-        over the bus: waiting here keeps the next field's keys out of this one."""
+    def type_into(self, field, text):
+        """Focuses field, empties it and types text, as a user would, then
+        waits until the field shows text. Keystrokes reach the program
+        through the X server while focus changes and button presses go over
+        the bus, so nothing may follow before the last key has landed: each
+        wait is for a state only that key brings about (counting up from an
+        empty field, the whole text shows only at the end)."""
         self.focus(field)
-        self.type_text(keys)
-        wait_equal("the text field after typing %r" % keys, lambda: text_of(field), shows)
+        held = text_of(field)
+        if held:
+            self.type_text(END + BACKSPACE * len(held))
+            wait_equal("the text field emptied", lambda: text_of(field), "")
+        self.type_text(text)
+        wait_equal("the text field after typing %r" % text, lambda: text_of(field), text)
 
     def click(self, node):
         """A real left click at the middle of node on the screen."""
@@ -430,39 +437,55 @@ class Program:
 
     def close_window(self, title):
         """Asks the window to close as a window manager's close button does."""
-        from Xlib import X, display as xdisplay, protocol
+        from Xlib import X, protocol
 
-        connection = xdisplay.Display(self.desktop.display)
-        try:
+        with self._x_connection() as connection:
             protocols = connection.intern_atom("WM_PROTOCOLS")
             delete = connection.intern_atom("WM_DELETE_WINDOW")
-            target = self._x_window(connection, title)
+            shown = [window for window, mapped in self._x_windows(connection, title) if mapped]
+            if len(shown) != 1:
+                raise AssertionError("expected one mapped X window titled %r, found %d"
+                                     % (title, len(shown)))
             message = protocol.event.ClientMessage(
-                window=target, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-            target.send_event(message, event_mask=X.NoEventMask)
+                window=shown[0], client_type=protocols,
+                data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+            shown[0].send_event(message, event_mask=X.NoEventMask)
             # A round trip: the server has taken the request before we hang up.
             connection.sync()
+
+    def x_window_states(self, title):
+        """'mapped' or 'unmapped' for each of the program's X windows with
+        this title: a hidden window still exists, a closed one does not."""
+        with self._x_connection() as connection:
+            return sorted("mapped" if mapped else "unmapped"
+                          for _, mapped in self._x_windows(connection, title))
+
+    @contextlib.contextmanager
+    def _x_connection(self):
+        from Xlib import display as xdisplay
+        connection = xdisplay.Display(self.desktop.display)
+        try:
+            yield connection
         finally:
             connection.close()
 
-    def _x_window(self, connection, title):
+    def _x_windows(self, connection, title):
         # With no window manager the program's top-level windows are
         # children of the root window.
+        from Xlib import X
         net_wm_name = connection.intern_atom("_NET_WM_NAME")
         net_wm_pid = connection.intern_atom("_NET_WM_PID")
         utf8 = connection.intern_atom("UTF8_STRING")
-        from Xlib import X
+        found = []
         for window in connection.screen().root.query_tree().children:
-            if window.get_attributes().map_state != X.IsViewable:
-                continue
             pid = window.get_full_property(net_wm_pid, X.AnyPropertyType)
             if pid is None or pid.value[0] != self.process.pid:
                 continue
             name = window.get_full_property(net_wm_name, utf8)
             text = name.value.decode("utf-8") if name else window.get_wm_name()
             if text == title:
-                return window
-        raise AssertionError("no mapped X window titled %r belongs to brumaline" % title)
+                found.append((window, window.get_attributes().map_state != X.IsUnmapped))
+        return found
 
     def wait_exit(self, timeout):
         try:

@@ -40,6 +40,8 @@ class AboutWindowTest(ProgramTestCase):
 
         program.press(about, "OK")
         program.window_gone(ABOUT_TITLE)
+        wait_equal("the About window's X windows", lambda: program.x_window_states(ABOUT_TITLE),
+                   ["unmapped"])
         self.assertTrue(program.running(), "brumaline ended when the About window was hidden")
 
         program.press(calculator, "About")

@@ -3,15 +3,13 @@ typing into its fields with real keystrokes, and its two calculations."""
 
 from collections import Counter
 
-from brumaline_e2e import (BACKSPACE, CALCULATOR_TITLE, END, ProgramTestCase, descendants, has_state,
-                           main, text_of, wait_equal)
+from brumaline_e2e import (BACKSPACE, CALCULATOR_TITLE, ProgramTestCase, descendants, has_state, main,
+                           text_of, wait_equal)
 
 DEGREES = "\u00b0F"
-# Empties a field of at most three characters, wherever the cursor stood.
-CLEAR = END + BACKSPACE * 3
 
-# Top to bottom: the heat-index half, the wind-chill half, then the two
-# buttons that open the information windows.
+# The sixteen controls, top to bottom: the heat-index half, the wind-chill
+# half, then the two buttons that open the information windows.
 CALCULATOR_CONTROLS = [
     ("label", "Temperature in fahrenheit"),
     ("label", "Relative Humidity"),
@@ -26,9 +24,13 @@ CALCULATOR_CONTROLS = [
     ("text", ""),
     ("push button", "Calculate Wind Chill"),
     ("label", "Wind Chill = 0 " + DEGREES),
+    ("separator", ""),
     ("push button", "About"),
     ("push button", "License"),
 ]
+
+# What holds controls without being one a user deals with.
+CONTAINER_ROLES = {"panel", "filler", "scroll pane", "viewport", "layered pane"}
 
 # (button, temperature, second value, result the label shows)
 CALCULATIONS = [
@@ -52,10 +54,9 @@ class CalculatorTest(ProgramTestCase):
         self.assertEqual((width, height), (422, 383))
         self.assertFalse(has_state(window, pyatspi.STATE_RESIZABLE))
 
-        shown = Counter((node.getRoleName(), text_of(node))
-                        for node in descendants(window))
-        missing = Counter(CALCULATOR_CONTROLS) - shown
-        self.assertEqual(missing, Counter(), "controls missing from the window; it shows %r" % shown)
+        shown = Counter((node.getRoleName(), text_of(node)) for node in descendants(window)
+                        if node.getRoleName() not in CONTAINER_ROLES)
+        self.assertEqual(shown, Counter(CALCULATOR_CONTROLS))
 
         for node in program.fields_of(window):
             self.assertTrue(has_state(node, pyatspi.STATE_EDITABLE))
@@ -79,9 +80,8 @@ class CalculatorTest(ProgramTestCase):
         for button, temperature, other, result in CALCULATIONS:
             with self.subTest(button=button, temperature=temperature, other=other):
                 first, second = pairs[button]
-                # Whatever the field held goes first, as a user would clear it.
-                program.type_into(first, CLEAR + temperature, temperature)
-                program.type_into(second, CLEAR + other, other)
+                program.type_into(first, temperature)
+                program.type_into(second, other)
                 program.press(window, button)
                 label = program.label_starting(window, result.split(" = ")[0] + " = ")
                 wait_equal("the result label", lambda: text_of(label), result)
@@ -94,7 +94,10 @@ class CalculatorTest(ProgramTestCase):
         limits = ("123", "12", "123", "12")
         for index, (field, limit) in enumerate(zip(program.fields_of(window), limits)):
             with self.subTest(field=index, length=len(limit)):
-                program.type_into(field, limit + "9" + BACKSPACE, limit[:-1])
+                program.type_into(field, limit)
+                program.type_text("9" + BACKSPACE)
+                wait_equal("the full field after one more key and a BackSpace",
+                           lambda: text_of(field), limit[:-1])
 
     def test_numbers_are_rounded_when_the_field_loses_focus(self):
         program = self.start_program()
@@ -102,7 +105,7 @@ class CalculatorTest(ProgramTestCase):
         temperature, humidity = program.fields_of(window)[0:2]
         for typed, shown in (("5.7", "6"), ("7a", "7a")):
             with self.subTest(typed=typed):
-                program.type_into(temperature, CLEAR + typed, typed)
+                program.type_into(temperature, typed)
                 program.focus(humidity)
                 wait_equal("the field after it lost focus", lambda: text_of(temperature), shown)
 

@@ -5,6 +5,15 @@ from brumaline_e2e import (CALCULATOR_TITLE, LICENSE_TITLE, ProgramTestCase, has
                            stays, wait_equal)
 
 
+def text_area(program, window):
+    import pyatspi
+    areas = [node for node in program.find_all(window, "text")
+             if has_state(node, pyatspi.STATE_MULTI_LINE)]
+    if len(areas) != 1:
+        raise AssertionError("expected one text area in the licence window, found %d" % len(areas))
+    return areas[0]
+
+
 class LicenseWindowTest(ProgramTestCase):
 
     def test_license_text_once_then_ok_closes(self):
@@ -19,10 +28,7 @@ class LicenseWindowTest(ProgramTestCase):
               lambda: len(program.windows(LICENSE_TITLE)) == 1, duration=1.0)
         self.assertTrue(has_state(window, pyatspi.STATE_RESIZABLE))
 
-        areas = [node for node in program.find_all(window, "text")
-                 if has_state(node, pyatspi.STATE_MULTI_LINE)]
-        self.assertEqual(len(areas), 1, "expected one text area in the licence window")
-        area = areas[0]
+        area = text_area(program, window)
         self.assertTrue(has_state(area, pyatspi.STATE_EDITABLE))
         lines = area.queryText().getText(0, -1).splitlines()
         self.assertEqual(len(lines), 22, "the licence text:\n%s" % "\n".join(lines))
@@ -31,14 +37,14 @@ class LicenseWindowTest(ProgramTestCase):
 
         program.press(window, "OK")
         program.window_gone(LICENSE_TITLE)
+        wait_equal("the licence's X windows once closed",
+                   lambda: program.x_window_states(LICENSE_TITLE), [])
         self.assertTrue(program.running(), "brumaline ended when the licence window closed")
         program.window(CALCULATOR_TITLE)
 
-        # Closed, not merely hidden away for good: it opens again.
+        # A closed licence window opens anew, with its text.
         program.press(calculator, "License")
-        reopened = program.window(LICENSE_TITLE)
-        area = [node for node in program.find_all(reopened, "text")
-                if has_state(node, pyatspi.STATE_MULTI_LINE)][0]
+        area = text_area(program, program.window(LICENSE_TITLE))
         wait_equal("the reopened licence's third line",
                    lambda: area.queryText().getText(0, -1).splitlines()[2],
                    "Software Title: Brumaline")

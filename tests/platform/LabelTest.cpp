@@ -28,11 +28,12 @@ const LabelRow calculatorLabels[] = {
 
 // The size of the label's font in points, whether the style gives it in
 // points or in pixels of the screen.
-double FontPoints(const PangoFontDescription* font, GtkWidget* widget) {
+// The font's size in the framework's points, which are logical pixels.
+double FontPixels(const PangoFontDescription* font, GtkWidget* widget) {
   double size = pango_font_description_get_size(font) / double(PANGO_SCALE);
-  if (!pango_font_description_get_size_is_absolute(font)) return size;
+  if (pango_font_description_get_size_is_absolute(font)) return size;
   double dpi = gdk_screen_get_resolution(gtk_widget_get_screen(widget));
-  return size * 72.0 / (dpi > 0 ? dpi : 96.0);
+  return size * (dpi > 0 ? dpi : 96.0) / 72.0;
 }
 
 // Whether drawing the widget inks anything right of `width`.
@@ -93,7 +94,7 @@ TEST_F(LabelTest, CalculatorLabelsShowTheirTables) {
     gtk_style_context_get(style, gtk_style_context_get_state(style), "font", &font, nullptr);
     ASSERT_NE(font, nullptr);
     EXPECT_GE(pango_font_description_get_weight(font), PANGO_WEIGHT_BOLD);
-    EXPECT_NEAR(FontPoints(font, text), row.fontSize, 0.5);
+    EXPECT_NEAR(FontPixels(font, text), row.fontSize, 0.5);
     pango_font_description_free(font);
 
     GdkRGBA colour;
@@ -131,6 +132,13 @@ struct MouseDownProbe {
   static inline bool answer = false;
   static inline bool fail = false;
 
+  static void Reset() {
+    calls = 0;
+    label.Reset();
+    x = y = -1;
+    answer = fail = false;
+  }
+
   static bool Handle(Ref<DesktopLabel> source, std::int32_t atX, std::int32_t atY) {
     ++calls;
     label = source;
@@ -165,6 +173,7 @@ TEST_F(LabelTest, MouseDownReachesTheHandlerWithPositionAndAnswer) {
                              [](const EventEntry& a, const EventEntry& b) { return a.name < b.name; }));
   EXPECT_EQ(record.events[13].signature, "%b%o<DesktopLabel>i4i4");
 
+  MouseDownProbe::Reset();
   Ref<DesktopLabel> label = Make<DesktopLabel>("lblLink");
   SetProperties_(*label, LabelTable({"lblLink", 19, 200, 200, 20, false, 4, true, "example.org",
                                      0.0f, 0, 0}));
@@ -197,8 +206,7 @@ TEST_F(LabelTest, MouseDownReachesTheHandlerWithPositionAndAnswer) {
   MouseDownProbe::answer = true;
   EXPECT_FALSE(PressAt(*label, 3, 4));
   EXPECT_EQ(MouseDownProbe::calls, 3);
-  MouseDownProbe::fail = false;
-  MouseDownProbe::label.Reset();
+  MouseDownProbe::Reset();
 }
 
 }  // namespace
