@@ -17,7 +17,7 @@ void BuildRecord() {
   C::Lookup_();
 }
 
-constexpr std::array<ClassInitializer, 17> initializers{
+constexpr std::array<ClassInitializer, 19> initializers{
     &BuildRecord<Object>,
     &BuildRecord<RuntimeException>,
     &BuildRecord<NilObjectException>,
@@ -31,6 +31,8 @@ constexpr std::array<ClassInitializer, 17> initializers{
     &BuildRecord<DesktopSeparator>,
     &BuildRecord<DesktopButton>,
     &BuildRecord<DesktopImageViewer>,
+    &BuildRecord<DesktopTextArea>,
+    &BuildRecord<DesktopBevelButton>,
     &winLicense::ctblinit_,
     &winAbout::ctblinit_,
     &TarnvikBrumaline::ctblinit_,

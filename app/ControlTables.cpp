@@ -166,7 +166,7 @@ Text CustomButtonTable(const CustomButtonRow& row) {
       .Boolean("UseSystemFocusColor", true)
       .Colour("FocusColor", light.focus)
       .Colour("ButtonHoverColor", light.buttonHover)
-      .Boolean("SeparateDarkModeStyle", false)
+      .Boolean("SeparateDarkModeStyle", row.separateDarkModeStyle)
       .Colour("DMButtonColor", dark.button)
       .Colour("DMDisabledButtonColor", dark.disabledButton)
       .Colour("DMButtonDownColor", dark.buttonDown)

@@ -80,6 +80,8 @@ struct CustomButtonRow {
   const char* caption;
   CustomButtonColours colours;
   CustomButtonColours darkColours;
+  // The program's buttons keep the light colours in the dark appearance.
+  bool separateDarkModeStyle = false;
 };
 Text CustomButtonTable(const CustomButtonRow& row);
 

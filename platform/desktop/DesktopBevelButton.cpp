@@ -46,7 +46,7 @@ const ClassRecord& DesktopBevelButton::Lookup_() {
               {"Pressed", "%%o<DesktopBevelButton>"},
           },
       .replaceEvents = true,
-      .properties =
+      .properties = JoinProperties({
           {
               Accessors<&B::Caption, &B::SetCaption>("Caption", "s"),
               Accessors<&B::AllowFocus, &B::SetAllowFocus>("AllowFocus", "b"),
@@ -55,12 +55,9 @@ const ClassRecord& DesktopBevelButton::Lookup_() {
               Accessors<&B::BackgroundColor, &B::SetBackgroundColor>("BackgroundColor",
                                                                      "o<ColorGroup>"),
               Accessors<&B::TextColor, &B::SetTextColor>("TextColor", "o<ColorGroup>"),
-              Accessors<&B::Bold, &B::SetBold>("Bold", "b"),
-              Accessors<&B::Italic, &B::SetItalic>("Italic", "b"),
-              Accessors<&B::Underline, &B::SetUnderline>("Underline", "b"),
-              Accessors<&B::FontName, &B::SetFontName>("FontName", "s"),
-              Accessors<&B::FontSize, &B::SetFontSize>("FontSize", "f4"),
-              Accessors<&B::FontUnit, &B::SetFontUnit>("FontUnit", "u1<FontUnits>"),
+          },
+          FontProperties(),
+          {
               Field<&B::bevelStyle_>("BevelStyle", "i4"),
               Field<&B::buttonStyle_>("ButtonStyle", "i4"),
               Field<&B::captionAlignment_>("CaptionAlignment", "i4"),
@@ -72,6 +69,7 @@ const ClassRecord& DesktopBevelButton::Lookup_() {
               Field<&B::menuStyle_>("MenuStyle", "i4"),
               Field<&B::value_>("Value", "b"),
           },
+      }),
   });
   return record;
 }
@@ -102,7 +100,7 @@ void DesktopBevelButton::SetCaption(const ::Text& caption) {
   if (!button_) return;
   gtk_button_set_label(button_, caption_.c_str());
   // A new caption is a new label widget, which takes the style afresh.
-  Restyle();
+  style_.Apply();
 }
 
 void DesktopBevelButton::SetAllowFocus(bool allow) {
@@ -110,56 +108,19 @@ void DesktopBevelButton::SetAllowFocus(bool allow) {
   if (button_) SetTakesFocus(allowFocus_);
 }
 
-void DesktopBevelButton::Restyle() {
-  // Before the constructor there is no widget to style; it takes the whole
-  // style once it is made.
-  if (!button_) return;
-  style_.Apply();
-}
-
 void DesktopBevelButton::SetHasBackgroundColor(bool has) {
   style_.paintBackground = has;
-  Restyle();
+  style_.Apply();
 }
 
 void DesktopBevelButton::SetBackgroundColor(Ref<ColorGroup> color) {
   style_.backgroundColor = std::move(color);
-  Restyle();
+  style_.Apply();
 }
 
 void DesktopBevelButton::SetTextColor(Ref<ColorGroup> color) {
   style_.textColor = std::move(color);
-  Restyle();
-}
-
-void DesktopBevelButton::SetBold(bool bold) {
-  style_.font.bold = bold;
-  Restyle();
-}
-
-void DesktopBevelButton::SetItalic(bool italic) {
-  style_.font.italic = italic;
-  Restyle();
-}
-
-void DesktopBevelButton::SetUnderline(bool underline) {
-  style_.font.underline = underline;
-  Restyle();
-}
-
-void DesktopBevelButton::SetFontName(const ::Text& name) {
-  style_.font.name = name;
-  Restyle();
-}
-
-void DesktopBevelButton::SetFontSize(float size) {
-  style_.font.size = size;
-  Restyle();
-}
-
-void DesktopBevelButton::SetFontUnit(std::uint8_t unit) {
-  style_.font.unit = unit;
-  Restyle();
+  style_.Apply();
 }
 
 void DesktopBevelButton::OnClicked(GtkButton*, gpointer self) {

@@ -38,20 +38,6 @@ class DesktopBevelButton : public DesktopUIControl {
   Ref<ColorGroup> TextColor() const { return style_.textColor; }
   void SetTextColor(Ref<ColorGroup> color);
 
-  bool Bold() const { return style_.font.bold; }
-  void SetBold(bool bold);
-  bool Italic() const { return style_.font.italic; }
-  void SetItalic(bool italic);
-  bool Underline() const { return style_.font.underline; }
-  void SetUnderline(bool underline);
-  const ::Text& FontName() const { return style_.font.name; }
-  void SetFontName(const ::Text& name);
-  // Points; 0 is the desktop's default size.
-  float FontSize() const { return style_.font.size; }
-  void SetFontSize(float size);
-  std::uint8_t FontUnit() const { return style_.font.unit; }
-  void SetFontUnit(std::uint8_t unit);
-
   // Settings of the framework's bevel button that this program leaves at
   // their defaults: a plain push button with a centred caption, no icon and
   // no menu. They are kept as set; none changes the look here.
@@ -69,7 +55,6 @@ class DesktopBevelButton : public DesktopUIControl {
   GtkButton* ButtonWidget() const { return button_; }
 
  private:
-  void Restyle();
   static void OnClicked(GtkButton* button, gpointer self);
 
   GtkButton* button_ = nullptr;

@@ -43,21 +43,16 @@ const ClassRecord& DesktopButton::Lookup_() {
               {"Pressed", "%%o<DesktopButton>"},
           },
       .replaceEvents = true,
-      .properties =
+      .properties = JoinProperties({
           {
               Accessors<&DesktopButton::Caption, &DesktopButton::SetCaption>("Caption", "s"),
               Accessors<&DesktopButton::Default, &DesktopButton::SetDefault>("Default", "b"),
               Accessors<&DesktopButton::Cancel, &DesktopButton::SetCancel>("Cancel", "b"),
               Accessors<&DesktopButton::MacButtonStyle, &DesktopButton::SetMacButtonStyle>(
                   "MacButtonStyle", "i4"),
-              Accessors<&DesktopButton::Bold, &DesktopButton::SetBold>("Bold", "b"),
-              Accessors<&DesktopButton::Italic, &DesktopButton::SetItalic>("Italic", "b"),
-              Accessors<&DesktopButton::Underline, &DesktopButton::SetUnderline>("Underline", "b"),
-              Accessors<&DesktopButton::FontName, &DesktopButton::SetFontName>("FontName", "s"),
-              Accessors<&DesktopButton::FontSize, &DesktopButton::SetFontSize>("FontSize", "f4"),
-              Accessors<&DesktopButton::FontUnit, &DesktopButton::SetFontUnit>("FontUnit",
-                                                                               "u1<FontUnits>"),
           },
+          FontProperties(),
+      }),
   });
   return record;
 }
@@ -93,7 +88,7 @@ void DesktopButton::SetCaption(const ::Text& caption) {
   if (!button_) return;
   gtk_button_set_label(button_, caption_.c_str());
   // A new caption is a new label widget, which takes the style afresh.
-  Restyle();
+  style_.Apply();
 }
 
 void DesktopButton::SetDefault(bool isDefault) {
@@ -139,43 +134,6 @@ void DesktopButton::ApplyWindowRoles() {
     g_object_add_weak_pointer(G_OBJECT(cancelKeysWindow_),
                               reinterpret_cast<gpointer*>(&cancelKeysWindow_));
   }
-}
-
-void DesktopButton::Restyle() {
-  // Before the constructor there is no widget to style; it takes the whole
-  // style once it is made.
-  if (!button_) return;
-  style_.Apply();
-}
-
-void DesktopButton::SetBold(bool bold) {
-  style_.font.bold = bold;
-  Restyle();
-}
-
-void DesktopButton::SetItalic(bool italic) {
-  style_.font.italic = italic;
-  Restyle();
-}
-
-void DesktopButton::SetUnderline(bool underline) {
-  style_.font.underline = underline;
-  Restyle();
-}
-
-void DesktopButton::SetFontName(const ::Text& name) {
-  style_.font.name = name;
-  Restyle();
-}
-
-void DesktopButton::SetFontSize(float size) {
-  style_.font.size = size;
-  Restyle();
-}
-
-void DesktopButton::SetFontUnit(std::uint8_t unit) {
-  style_.font.unit = unit;
-  Restyle();
 }
 
 void DesktopButton::OnClicked(GtkButton*, gpointer self) {

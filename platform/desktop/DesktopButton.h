@@ -36,24 +36,9 @@ class DesktopButton : public DesktopUIControl {
   std::int32_t MacButtonStyle() const { return macButtonStyle_; }
   void SetMacButtonStyle(std::int32_t style) { macButtonStyle_ = style; }
 
-  bool Bold() const { return style_.font.bold; }
-  void SetBold(bool bold);
-  bool Italic() const { return style_.font.italic; }
-  void SetItalic(bool italic);
-  bool Underline() const { return style_.font.underline; }
-  void SetUnderline(bool underline);
-  const ::Text& FontName() const { return style_.font.name; }
-  void SetFontName(const ::Text& name);
-  // Points; 0 is the desktop's default size.
-  float FontSize() const { return style_.font.size; }
-  void SetFontSize(float size);
-  std::uint8_t FontUnit() const { return style_.font.unit; }
-  void SetFontUnit(std::uint8_t unit);
-
   GtkButton* ButtonWidget() const { return button_; }
 
  private:
-  void Restyle();
   // Default and Cancel act through the window the button is in, which it
   // may only join after they were set.
   void ApplyWindowRoles();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop/GtkSubtype.h"
 #include "platform/runtime/Lifecycle.h"
 #include "platform/runtime/Property.h"
 
@@ -54,14 +55,8 @@ void InitAccessibleClass(gpointer classPointer, gpointer) {
 
 GType AccessibleType() {
   static GType type = [] {
-    GTypeQuery query;
-    g_type_query(GTK_TYPE_CONTAINER_ACCESSIBLE, &query);
-    GTypeInfo info{};
-    info.class_size = static_cast<guint16>(query.class_size);
-    info.class_init = InitAccessibleClass;
-    info.instance_size = static_cast<guint16>(query.instance_size);
-    GType registered = g_type_register_static(GTK_TYPE_CONTAINER_ACCESSIBLE,
-                                              "BrumalineImageViewAccessible", &info, GTypeFlags(0));
+    GType registered = RegisterSubtype(GTK_TYPE_CONTAINER_ACCESSIBLE,
+                                       "BrumalineImageViewAccessible", InitAccessibleClass);
     const GInterfaceInfo action{InitActionInterface, nullptr, nullptr};
     g_type_add_interface_static(registered, ATK_TYPE_ACTION, &action);
     return registered;
@@ -95,15 +90,7 @@ void InitViewClass(gpointer classPointer, gpointer) {
 }
 
 GType ViewType() {
-  static GType type = [] {
-    GTypeQuery query;
-    g_type_query(GTK_TYPE_EVENT_BOX, &query);
-    GTypeInfo info{};
-    info.class_size = static_cast<guint16>(query.class_size);
-    info.class_init = InitViewClass;
-    info.instance_size = static_cast<guint16>(query.instance_size);
-    return g_type_register_static(GTK_TYPE_EVENT_BOX, "BrumalineImageView", &info, GTypeFlags(0));
-  }();
+  static GType type = RegisterSubtype(GTK_TYPE_EVENT_BOX, "BrumalineImageView", InitViewClass);
   return type;
 }
 

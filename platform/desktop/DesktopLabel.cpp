@@ -45,7 +45,7 @@ const ClassRecord& DesktopLabel::Lookup_() {
               {"Opening", "%%o<DesktopLabel>"},
           },
       .replaceEvents = true,
-      .properties =
+      .properties = JoinProperties({
           {
               Accessors<&DesktopLabel::Text, &DesktopLabel::SetText>("Text", "s"),
               Accessors<&DesktopLabel::TextAlignment, &DesktopLabel::SetTextAlignment>(
@@ -53,16 +53,13 @@ const ClassRecord& DesktopLabel::Lookup_() {
               Accessors<&DesktopLabel::Multiline, &DesktopLabel::SetMultiline>("Multiline", "b"),
               Accessors<&DesktopLabel::Selectable, &DesktopLabel::SetSelectable>("Selectable",
                                                                                  "b"),
-              Accessors<&DesktopLabel::Bold, &DesktopLabel::SetBold>("Bold", "b"),
-              Accessors<&DesktopLabel::Italic, &DesktopLabel::SetItalic>("Italic", "b"),
-              Accessors<&DesktopLabel::Underline, &DesktopLabel::SetUnderline>("Underline", "b"),
-              Accessors<&DesktopLabel::FontName, &DesktopLabel::SetFontName>("FontName", "s"),
-              Accessors<&DesktopLabel::FontSize, &DesktopLabel::SetFontSize>("FontSize", "f4"),
-              Accessors<&DesktopLabel::FontUnit, &DesktopLabel::SetFontUnit>("FontUnit",
-                                                                             "u1<FontUnits>"),
+          },
+          FontProperties(),
+          {
               Accessors<&DesktopLabel::TextColor, &DesktopLabel::SetTextColor>("TextColor",
                                                                                "o<ColorGroup>"),
           },
+      }),
   });
   return record;
 }
@@ -114,12 +111,6 @@ void DesktopLabel::ApplyLayout() {
   gtk_label_set_selectable(label_, selectable_);
 }
 
-void DesktopLabel::Restyle() {
-  // Before the constructor there is no widget to style; it takes the whole
-  // style once it is made.
-  if (label_) style_.Apply();
-}
-
 void DesktopLabel::SetText(const ::Text& text) {
   text_ = text;
   if (label_) gtk_label_set_text(label_, text_.c_str());
@@ -142,39 +133,9 @@ void DesktopLabel::SetSelectable(bool selectable) {
   if (label_) SetTakesFocus(selectable_);
 }
 
-void DesktopLabel::SetBold(bool bold) {
-  style_.font.bold = bold;
-  Restyle();
-}
-
-void DesktopLabel::SetItalic(bool italic) {
-  style_.font.italic = italic;
-  Restyle();
-}
-
-void DesktopLabel::SetUnderline(bool underline) {
-  style_.font.underline = underline;
-  Restyle();
-}
-
-void DesktopLabel::SetFontName(const ::Text& name) {
-  style_.font.name = name;
-  Restyle();
-}
-
-void DesktopLabel::SetFontSize(float size) {
-  style_.font.size = size;
-  Restyle();
-}
-
-void DesktopLabel::SetFontUnit(std::uint8_t unit) {
-  style_.font.unit = unit;
-  Restyle();
-}
-
 void DesktopLabel::SetTextColor(Ref<ColorGroup> color) {
   style_.textColor = std::move(color);
-  Restyle();
+  style_.Apply();
 }
 
 gboolean DesktopLabel::OnButtonPress(GtkWidget*, GdkEventButton* event, gpointer self) {

@@ -42,19 +42,6 @@ public:
   bool Selectable() const { return selectable_; }
   void SetSelectable(bool selectable);
 
-  bool Bold() const { return style_.font.bold; }
-  void SetBold(bool bold);
-  bool Italic() const { return style_.font.italic; }
-  void SetItalic(bool italic);
-  bool Underline() const { return style_.font.underline; }
-  void SetUnderline(bool underline);
-  const ::Text& FontName() const { return style_.font.name; }
-  void SetFontName(const ::Text& name);
-  // Points; 0 is the desktop's default size.
-  float FontSize() const { return style_.font.size; }
-  void SetFontSize(float size);
-  std::uint8_t FontUnit() const { return style_.font.unit; }
-  void SetFontUnit(std::uint8_t unit);
   Ref<ColorGroup> TextColor() const { return style_.textColor; }
   void SetTextColor(Ref<ColorGroup> color);
 
@@ -63,7 +50,6 @@ public:
 
 private:
   void ApplyLayout();
-  void Restyle();
   static gboolean OnButtonPress(GtkWidget* widget, GdkEventButton* event, gpointer self);
 
   GtkLabel* label_ = nullptr;

@@ -85,6 +85,11 @@ void DesktopTextArea::CreateEditor() {
   // its widgets, but the program may still talk to the control.
   view_ = GTK_TEXT_VIEW(g_object_ref_sink(view));
   buffer_ = GTK_TEXT_BUFFER(g_object_ref(gtk_text_view_get_buffer(view_)));
+  // A little air between the border and the text, as in any editor.
+  gtk_text_view_set_left_margin(view_, 4);
+  gtk_text_view_set_right_margin(view_, 4);
+  gtk_text_view_set_top_margin(view_, 2);
+  gtk_text_view_set_bottom_margin(view_, 2);
   gtk_container_add(GTK_CONTAINER(scroller), view);
   gtk_widget_show(view);
   insertHandler_ =

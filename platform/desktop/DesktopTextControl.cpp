@@ -39,7 +39,7 @@ const ClassRecord& DesktopTextControl::Lookup_() {
               {"TextChanged", "%%o<DesktopTextControl>"},
           },
       .replaceEvents = true,
-      .properties =
+      .properties = JoinProperties({
           {
               Accessors<&DesktopTextControl::Text, &DesktopTextControl::SetText>("Text", "s"),
               Accessors<&DesktopTextControl::TextAlignment,
@@ -61,23 +61,16 @@ const ClassRecord& DesktopTextControl::Lookup_() {
                         &DesktopTextControl::SetAllowFocusRing>("AllowFocusRing", "b"),
               Accessors<&DesktopTextControl::ValidationMask,
                         &DesktopTextControl::SetValidationMask>("ValidationMask", "s"),
-              Accessors<&DesktopTextControl::Bold, &DesktopTextControl::SetBold>("Bold", "b"),
-              Accessors<&DesktopTextControl::Italic, &DesktopTextControl::SetItalic>("Italic",
-                                                                                   "b"),
-              Accessors<&DesktopTextControl::Underline, &DesktopTextControl::SetUnderline>(
-                  "Underline", "b"),
-              Accessors<&DesktopTextControl::FontName, &DesktopTextControl::SetFontName>(
-                  "FontName", "s"),
-              Accessors<&DesktopTextControl::FontSize, &DesktopTextControl::SetFontSize>(
-                  "FontSize", "f4"),
-              Accessors<&DesktopTextControl::FontUnit, &DesktopTextControl::SetFontUnit>(
-                  "FontUnit", "u1<FontUnits>"),
+          },
+          FontProperties(),
+          {
               Accessors<&DesktopTextControl::TextColor, &DesktopTextControl::SetTextColor>(
                   "TextColor", "o<ColorGroup>"),
               Accessors<&DesktopTextControl::BackgroundColor,
                         &DesktopTextControl::SetBackgroundColor>("BackgroundColor",
                                                                  "o<ColorGroup>"),
           },
+      }),
   });
   return record;
 }
@@ -96,10 +89,6 @@ void DesktopTextControl::Constructor() {
 
 void DesktopTextControl::SettingsChanged() {
   if (made_) Call(*this, Slots::ApplySettings);
-}
-
-void DesktopTextControl::Restyle() {
-  if (made_) style_.Apply();
 }
 
 void DesktopTextControl::SetText(const ::Text& text) {
@@ -151,42 +140,12 @@ void DesktopTextControl::SetValidationMask(const ::Text& mask) {
   validationMask_ = mask;
 }
 
-void DesktopTextControl::SetBold(bool bold) {
-  style_.font.bold = bold;
-  Restyle();
-}
-
-void DesktopTextControl::SetItalic(bool italic) {
-  style_.font.italic = italic;
-  Restyle();
-}
-
-void DesktopTextControl::SetUnderline(bool underline) {
-  style_.font.underline = underline;
-  Restyle();
-}
-
-void DesktopTextControl::SetFontName(const ::Text& name) {
-  style_.font.name = name;
-  Restyle();
-}
-
-void DesktopTextControl::SetFontSize(float size) {
-  style_.font.size = size;
-  Restyle();
-}
-
-void DesktopTextControl::SetFontUnit(std::uint8_t unit) {
-  style_.font.unit = unit;
-  Restyle();
-}
-
 void DesktopTextControl::SetTextColor(Ref<ColorGroup> color) {
   style_.textColor = std::move(color);
-  Restyle();
+  style_.Apply();
 }
 
 void DesktopTextControl::SetBackgroundColor(Ref<ColorGroup> color) {
   style_.backgroundColor = std::move(color);
-  Restyle();
+  style_.Apply();
 }

@@ -67,19 +67,6 @@ public:
   const ::Text& ValidationMask() const { return validationMask_; }
   void SetValidationMask(const ::Text& mask);
 
-  bool Bold() const { return style_.font.bold; }
-  void SetBold(bool bold);
-  bool Italic() const { return style_.font.italic; }
-  void SetItalic(bool italic);
-  bool Underline() const { return style_.font.underline; }
-  void SetUnderline(bool underline);
-  const ::Text& FontName() const { return style_.font.name; }
-  void SetFontName(const ::Text& name);
-  // Points; 0 is the desktop's default size.
-  float FontSize() const { return style_.font.size; }
-  void SetFontSize(float size);
-  std::uint8_t FontUnit() const { return style_.font.unit; }
-  void SetFontUnit(std::uint8_t unit);
   Ref<ColorGroup> TextColor() const { return style_.textColor; }
   void SetTextColor(Ref<ColorGroup> color);
   Ref<ColorGroup> BackgroundColor() const { return style_.backgroundColor; }
@@ -94,7 +81,6 @@ protected:
   void TakeEditorText(const ::Text& text) { text_ = text; }
   // Writes the settings to the widget again, once there is one.
   void SettingsChanged();
-  void Restyle();
 
 private:
   bool made_ = false;  // CreateEditor has run

@@ -89,6 +89,18 @@ std::initializer_list<FrameworkProperty> DesktopUIControl::CommonProperties() {
   return properties;
 }
 
+std::initializer_list<FrameworkProperty> DesktopUIControl::FontProperties() {
+  static const std::initializer_list<FrameworkProperty> properties = {
+      Accessors<&C::Bold, &C::SetBold>("Bold", "b"),
+      Accessors<&C::Italic, &C::SetItalic>("Italic", "b"),
+      Accessors<&C::Underline, &C::SetUnderline>("Underline", "b"),
+      Accessors<&C::FontName, &C::SetFontName>("FontName", "s"),
+      Accessors<&C::FontSize, &C::SetFontSize>("FontSize", "f4"),
+      Accessors<&C::FontUnit, &C::SetFontUnit>("FontUnit", "u1<FontUnits>"),
+  };
+  return properties;
+}
+
 DesktopUIControl::DesktopUIControl() = default;
 
 DesktopUIControl::~DesktopUIControl() {
@@ -278,6 +290,40 @@ void DesktopUIControl::SetTooltip(const Text& tooltip) {
   RequireMainThread("DesktopUIControl.Tooltip");
   tooltip_ = tooltip;
   if (widget_) gtk_widget_set_tooltip_text(widget_, tooltip_.empty() ? nullptr : tooltip_.c_str());
+}
+
+// ---- Font properties --------------------------------------------------------------
+// The style writes nothing until the control's constructor attached it to a
+// widget; from then on each change reaches the widget at once.
+
+void DesktopUIControl::SetBold(bool bold) {
+  style_.font.bold = bold;
+  style_.Apply();
+}
+
+void DesktopUIControl::SetItalic(bool italic) {
+  style_.font.italic = italic;
+  style_.Apply();
+}
+
+void DesktopUIControl::SetUnderline(bool underline) {
+  style_.font.underline = underline;
+  style_.Apply();
+}
+
+void DesktopUIControl::SetFontName(const Text& name) {
+  style_.font.name = name;
+  style_.Apply();
+}
+
+void DesktopUIControl::SetFontSize(float size) {
+  style_.font.size = size;
+  style_.Apply();
+}
+
+void DesktopUIControl::SetFontUnit(std::uint8_t unit) {
+  style_.font.unit = unit;
+  style_.Apply();
 }
 
 // ---- Members ----------------------------------------------------------------------

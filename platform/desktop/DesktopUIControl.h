@@ -32,6 +32,10 @@ public:
   // The properties every control has, as they stand in layout tables. A
   // control class definition appends its own after these.
   static std::initializer_list<FrameworkProperty> CommonProperties();
+  // Bold, Italic, Underline, FontName, FontSize and FontUnit, for the
+  // control classes whose text takes its font from the control's style: each
+  // lists them among its own properties (JoinProperties).
+  static std::initializer_list<FrameworkProperty> FontProperties();
 
   // The window this control was allocated for; nil once the window is gone.
   DesktopWindow* Window() const { return window_; }
@@ -68,6 +72,23 @@ public:
   void SetVisible(bool visible);
   const Text& Tooltip() const { return tooltip_; }
   void SetTooltip(const Text& tooltip);
+
+  // ---- Font properties (of the classes that list FontProperties) ---------
+  // Setting one restyles the widget; before it is made, the constructor
+  // applies the whole style.
+  bool Bold() const { return style_.font.bold; }
+  void SetBold(bool bold);
+  bool Italic() const { return style_.font.italic; }
+  void SetItalic(bool italic);
+  bool Underline() const { return style_.font.underline; }
+  void SetUnderline(bool underline);
+  const Text& FontName() const { return style_.font.name; }
+  void SetFontName(const Text& name);
+  // Points; 0 is the desktop's default size.
+  float FontSize() const { return style_.font.size; }
+  void SetFontSize(float size);
+  std::uint8_t FontUnit() const { return style_.font.unit; }
+  void SetFontUnit(std::uint8_t unit);
 
   // The rectangle the control had when the window's size was last fixed,
   // and that size: anchoring works from these.

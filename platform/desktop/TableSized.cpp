@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "platform/desktop/GtkSubtype.h"
+
 namespace {
 
 // The subtypes are leaves, so the class above the widget's own is the one
@@ -91,14 +93,8 @@ GType TableSizedType(GType parent) {
   static std::map<GType, GType> registered;
   if (auto found = registered.find(parent); found != registered.end()) return found->second;
 
-  GTypeQuery query;
-  g_type_query(parent, &query);
-  GTypeInfo info{};
-  info.class_size = static_cast<guint16>(query.class_size);
-  info.class_init = InitClass;
-  info.instance_size = static_cast<guint16>(query.instance_size);
   std::string name = std::string("BrumalineTableSized") + g_type_name(parent);
-  GType type = g_type_register_static(parent, name.c_str(), &info, GTypeFlags(0));
+  GType type = RegisterSubtype(parent, name.c_str(), InitClass);
   registered.emplace(parent, type);
   return type;
 }

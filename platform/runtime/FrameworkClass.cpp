@@ -6,6 +6,13 @@ void CheckSignature(const char* memberName, const Text& signature, const Binding
                                     "\" but its code is \"" + binding.signature() + "\"");
 }
 
+std::vector<FrameworkProperty> JoinProperties(
+    std::initializer_list<std::initializer_list<FrameworkProperty>> blocks) {
+  std::vector<FrameworkProperty> joined;
+  for (const auto& block : blocks) joined.insert(joined.end(), block.begin(), block.end());
+  return joined;
+}
+
 const ClassRecord& BuildFrameworkClass(const FrameworkClassDefinition& definition) {
   // Every chain ends in Object, so a cast to Object always holds.
   const ClassRecord* base = definition.base;

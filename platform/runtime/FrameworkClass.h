@@ -3,6 +3,7 @@
 // once, on its first lookup, from its base's record: its name, its allocator
 // and whatever members, events and properties its definition adds.
 #include <initializer_list>
+#include <vector>
 
 #include "platform/runtime/Binding.h"
 #include "platform/runtime/ClassRecord.h"
@@ -43,8 +44,14 @@ struct FrameworkClassDefinition {
   // only when the definition gives the whole list (see `replaceEvents`).
   std::initializer_list<FrameworkEvent> events = {};
   bool replaceEvents = false;
-  std::initializer_list<FrameworkProperty> properties = {};
+  // A braced list, or blocks of rows put together with JoinProperties.
+  std::vector<FrameworkProperty> properties = {};
 };
+
+// The rows of `blocks` in order as one list: for a class whose properties
+// include a block it shares with other classes.
+std::vector<FrameworkProperty> JoinProperties(
+    std::initializer_list<std::initializer_list<FrameworkProperty>> blocks);
 
 // Builds the record. Raises when a member's signature string disagrees with
 // its code's C++ type.

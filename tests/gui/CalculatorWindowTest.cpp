@@ -147,6 +147,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Calculation{"-20", "30", "-20", "-53.03"},  // cold and windy
                       Calculation{"999", "99", "83706.04", "999"}));
 
+TEST(CalculatorWindowTable, IsTheWindowsEighteenEntriesByteForByte) {
+  const Text expected(
+      "Width \xA6\x01\x00\x00" "Height \x7F\x01\x00\x00"
+      "MinimumWidth @\x00\x00\x00" "MinimumHeight @\x00\x00\x00"
+      "MaximumWidth \x00}\x00\x00" "MaximumHeight \x00}\x00\x00"
+      "Type \x00\x00\x00\x00" "Title \x11\x00\x00\x00" "Tarnvik Brumaline"
+      "HasCloseButton \x01" "HasMaximizeButton \x00" "HasMinimizeButton \x01"
+      "HasFullScreenButton \x00" "HasTitleBar \x01" "Resizeable \x00" "FullScreen \x00"
+      "DefaultLocation \x02\x00\x00\x00" "Visible \x01" "HasBackgroundColor \x00",
+      288);
+  EXPECT_EQ(WindowTable({422, 383, "Tarnvik Brumaline", true, true, false, true}), expected);
+}
+
 TEST_F(CalculatorWindow, ClassRecordHoldsTheFinishedClass) {
   const ClassRecord& record = Window1::Lookup_();
   EXPECT_EQ(&record, &Window1::Lookup_());

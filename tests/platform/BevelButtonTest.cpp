@@ -9,60 +9,16 @@
 #include "platform/desktop/DesktopBevelButton.h"
 #include "platform/desktop/DesktopButton.h"
 #include "platform/runtime/Events.h"
-#include "platform/runtime/LayoutTable.h"
 #include "platform/runtime/Property.h"
 #include "tests/platform/ControlsOnWindow.h"
 #include "tests/platform/RealInput.h"
 
 namespace {
 
-// The licence window's OK button, in the ASCII order of the entries' names.
+// The licence window's OK button.
 Text BtnOKTable() {
-  return LayoutTable()
-      .Boolean("AllowAutoDeactivate", true)
-      .Boolean("AllowFocus", true)
-      .Boolean("AllowTabStop", false)
-      .Integer("BevelStyle", 0)
-      .Boolean("Bold", true)
-      .Integer("ButtonStyle", 0)
-      .String("Caption", "OK")
-      .Integer("CaptionAlignment", 3)
-      .Integer("CaptionDelta", 0)
-      .Integer("CaptionPosition", 1)
-      .Boolean("Enabled", true)
-      .String("FontName", "Consolas")
-      .Single("FontSize", 15.0f)
-      .Byte("FontUnit", 0)
-      .Boolean("HasBackgroundColor", true)
-      .Integer("Height", 24)
-      .Integer("IconAlignment", 0)
-      .Integer("IconDeltaX", 0)
-      .Integer("IconDeltaY", 0)
-      .Integer("Index", NotInAControlArray)
-      .String("InitialParent", "")
-      .Boolean("Italic", false)
-      .Integer("Left", 505)
-      .Boolean("LockBottom", true)
-      .Boolean("LockLeft", false)
-      .Boolean("LockRight", true)
-      .Boolean("LockTop", false)
-      .Integer("MenuStyle", 0)
-      .String("Name", "btnOK")
-      .Integer("PanelIndex", 0)
-      .Integer("TabIndex", 1)
-      .Integer("TabPanelIndex", 0)
-      .String("Tooltip", "")
-      .Integer("Top", 543)
-      .Boolean("Transparent", false)
-      .Boolean("Underline", false)
-      .Boolean("Value", false)
-      .Boolean("Visible", true)
-      .Integer("Width", 84)
-      .Integer("_mIndex", 0)
-      .String("_mInitialParent", "")
-      .String("_mName", "")
-      .Integer("_mPanelIndex", 0)
-      .Bytes();
+  return BevelButtonTable(
+      {"btnOK", {505, 543, 84, 24}, {false, false, true, true}, 1, "OK", "Consolas"});
 }
 
 Ref<ColorGroup> ColourFrom(Color colour) {

@@ -13,9 +13,14 @@
 
 namespace {
 
-const CustomButtonRow calculateHeatIndex{"btnCalculateHI", 20, 103, true, false, 0,
-                                         "Calculate Heat Index", OrangeButton};
-const CustomButtonRow about{"btnAbout", 20, 333, true, false, 14, "About", GreenButton};
+constexpr Anchors LT{true, true, false, false};
+constexpr Anchors TR{false, true, true, false};
+
+// All four keep the orange set for the dark appearance.
+const CustomButtonRow calculateHeatIndex{"btnCalculateHI", {20, 103, 160, 30}, LT, 0,
+                                         "Calculate Heat Index", OrangeButton, OrangeButton};
+const CustomButtonRow about{"btnAbout", {20, 333, 160, 30}, LT, 14, "About", GreenButton,
+                            OrangeButton};
 
 struct PressedProbe {
   static inline int calls = 0;
@@ -123,9 +128,10 @@ TEST_F(CustomButtonTest, CalculatorButtonsTakeTheirTables) {
 
   const CustomButtonRow rows[] = {
       calculateHeatIndex,
-      {"btnCalculateWC", 20, 260, true, false, 7, "Calculate Wind Chill", OrangeButton},
+      {"btnCalculateWC", {20, 260, 160, 30}, LT, 7, "Calculate Wind Chill", OrangeButton,
+       OrangeButton},
       about,
-      {"btnLicense", 242, 333, false, true, 15, "License", GreenButton},
+      {"btnLicense", {242, 333, 160, 30}, TR, 15, "License", GreenButton, OrangeButton},
   };
   const std::size_t tableBytes[] = {1027, 1027, 1006, 1010};
   std::vector<Ref<DesktopCustomButton>> buttons;

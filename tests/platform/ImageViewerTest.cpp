@@ -10,7 +10,6 @@
 
 #include "platform/desktop/DesktopImageViewer.h"
 #include "platform/runtime/Events.h"
-#include "platform/runtime/LayoutTable.h"
 #include "platform/runtime/Property.h"
 #include "tests/platform/ControlsOnWindow.h"
 #include "tests/platform/RealInput.h"
@@ -21,34 +20,9 @@ const Text DataFolder = BRUMALINE_TEST_DATA;
 // The donation picture the program ships.
 const Text ShippedPicture = DataFolder + "/../../../resources/DonatePayPal.png";
 
-// The About window's image view, in its stored order.
+// The About window's image view.
 Text ImgDonateTable() {
-  return LayoutTable()
-      .Integer("PanelIndex", 0)
-      .Integer("_mIndex", 0)
-      .String("_mInitialParent", "")
-      .String("_mName", "")
-      .Integer("_mPanelIndex", 0)
-      .Boolean("AllowAutoDeactivate", true)
-      .Boolean("Transparent", false)
-      .String("Name", "imgDonate")
-      .Integer("Index", NotInAControlArray)
-      .Integer("Left", 23)
-      .Integer("Top", 239)
-      .Integer("Width", 190)
-      .Integer("Height", 105)
-      .Boolean("LockLeft", true)
-      .Boolean("LockTop", true)
-      .Boolean("LockRight", false)
-      .Boolean("LockBottom", false)
-      .Integer("TabPanelIndex", 0)
-      .Integer("TabIndex", 5)
-      .String("InitialParent", "")
-      .Boolean("Visible", true)
-      .String("Tooltip", "")
-      .Boolean("Enabled", true)
-      .Boolean("AllowTabStop", true)
-      .Bytes();
+  return PlainControlTable({"imgDonate", {23, 239, 190, 105}, {true, true, false, false}, 5, true});
 }
 
 struct MouseDown {

@@ -15,15 +15,34 @@
 
 namespace {
 
-const LabelRow calculatorLabels[] = {
-    {"LblHeatIndex", 192, 103, 220, 30, true, 2, false, "Heat Index = 0 \xC2\xB0" "F", 18.0f, 0, 350},
-    {"lblHeatIndexTemp", 20, 20, 191, 20, false, 3, true, "Temperature in fahrenheit", 15.0f, 0,
+// The calculator window's labels, with the size of each one's table.
+struct CalculatorLabel {
+  LabelRow row;
+  std::size_t tableBytes;
+};
+
+constexpr Anchors LT{true, true, false, false};
+constexpr Anchors LTR{true, true, true, false};
+
+const CalculatorLabel calculatorLabels[] = {
+    {{"LblHeatIndex", {192, 103, 220, 30}, LTR, 2, false, false, 0, "Heat Index = 0 \xC2\xB0" "F",
+      true, false, 18.0f},
+     350},
+    {{"lblHeatIndexTemp", {20, 20, 191, 20}, LT, 3, true, false, 0, "Temperature in fahrenheit",
+      true, false, 15.0f},
      361},
-    {"lblRelativeHumidity", 261, 20, 141, 20, false, 4, true, "Relative Humidity", 15.0f, 0, 356},
-    {"LblWindChill", 192, 260, 220, 30, true, 8, false, "Wind Chill = 0 \xC2\xB0" "F", 18.0f, 0, 350},
-    {"lblWindSpeedTemp", 20, 177, 191, 20, false, 9, true, "Temperature in fahrenheit", 15.0f, 2,
+    {{"lblRelativeHumidity", {261, 20, 141, 20}, LT, 4, true, false, 0, "Relative Humidity", true,
+      false, 15.0f},
+     356},
+    {{"LblWindChill", {192, 260, 220, 30}, LTR, 8, false, false, 0, "Wind Chill = 0 \xC2\xB0" "F",
+      true, false, 18.0f},
+     350},
+    {{"lblWindSpeedTemp", {20, 177, 191, 20}, LT, 9, true, false, 2, "Temperature in fahrenheit",
+      true, false, 15.0f},
      361},
-    {"lblWindSpeed", 261, 177, 141, 20, false, 10, true, "Wind Speed", 15.0f, 2, 342},
+    {{"lblWindSpeed", {261, 177, 141, 20}, LT, 10, true, false, 2, "Wind Speed", true, false,
+      15.0f},
+     342},
 };
 
 // The size of the label's font in points, whether the style gives it in
@@ -57,10 +76,10 @@ bool InksBeyond(GtkWidget* widget, int width) {
 using LabelTest = ControlsOnWindow;
 
 TEST_F(LabelTest, CalculatorLabelsShowTheirTables) {
-  for (const LabelRow& row : calculatorLabels) {
+  for (const auto& [row, tableBytes] : calculatorLabels) {
     SCOPED_TRACE(row.name);
     Text table = LabelTable(row);
-    ASSERT_EQ(table.size(), row.tableBytes);
+    ASSERT_EQ(table.size(), tableBytes);
     Ref<DesktopLabel> label = Make<DesktopLabel>(row.name);
     label->SetTextColor(ColourFromInteger(0));
     SetProperties_(*label, table);
@@ -68,14 +87,16 @@ TEST_F(LabelTest, CalculatorLabelsShowTheirTables) {
     EXPECT_EQ(label->Text(), row.text);
     EXPECT_STREQ(gtk_label_get_text(label->LabelWidget()), row.text);
     EXPECT_EQ(std::get<std::uint8_t>(GetProperty(*label, "FontUnit")), 0);
-    EXPECT_FLOAT_EQ(gtk_label_get_xalign(label->LabelWidget()), row.alignment == 2 ? 0.5f : 0.0f);
+    EXPECT_FLOAT_EQ(gtk_label_get_xalign(label->LabelWidget()),
+                    row.textAlignment == 2 ? 0.5f : 0.0f);
     // A label is read, not typed into: tab stop or not, it takes no focus.
     EXPECT_FALSE(gtk_widget_get_can_focus(label->Widget()));
     EXPECT_FALSE(gtk_widget_get_can_focus(GTK_WIDGET(label->LabelWidget())));
   }
 
   ShowAndSettle();
-  for (const LabelRow& row : calculatorLabels) {
+  for (const CalculatorLabel& shown : calculatorLabels) {
+    const LabelRow& row = shown.row;
     SCOPED_TRACE(row.name);
     auto label = CheckCast<DesktopLabel>(Call(*window_, DesktopWindow::Slots::ControlByName_,
                                               Text(row.name)));
@@ -83,11 +104,11 @@ TEST_F(LabelTest, CalculatorLabelsShowTheirTables) {
     // The table's rectangle, even where the text is longer than it.
     GtkAllocation box;
     gtk_widget_get_allocation(label->Widget(), &box);
-    EXPECT_EQ(box.width, row.width);
-    EXPECT_EQ(box.height, row.height);
+    EXPECT_EQ(box.width, row.bounds.width);
+    EXPECT_EQ(box.height, row.bounds.height);
     // A text longer than the label is cut at its edge, not drawn over the
     // label beside it.
-    EXPECT_FALSE(InksBeyond(label->Widget(), row.width));
+    EXPECT_FALSE(InksBeyond(label->Widget(), row.bounds.width));
 
     GtkStyleContext* style = gtk_widget_get_style_context(text);
     PangoFontDescription* font = nullptr;
@@ -175,8 +196,8 @@ TEST_F(LabelTest, MouseDownReachesTheHandlerWithPositionAndAnswer) {
 
   MouseDownProbe::Reset();
   Ref<DesktopLabel> label = Make<DesktopLabel>("lblLink");
-  SetProperties_(*label, LabelTable({"lblLink", 19, 200, 200, 20, false, 4, true, "example.org",
-                                     0.0f, 0, 0}));
+  SetProperties_(*label, LabelTable({"lblLink", {19, 200, 200, 20}, LT, 4, true, false, 0,
+                                     "example.org", true, false, 0.0f}));
   Binding handler = BindOf<&MouseDownProbe::Handle>();
   RuntimeAddEventHandler(*label, DesktopLabel::Events::MouseDown.index,
                          &decltype(DesktopLabel::Events::MouseDown)::Dispatch,

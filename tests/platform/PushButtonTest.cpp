@@ -7,55 +7,14 @@
 
 #include "platform/desktop/DesktopButton.h"
 #include "platform/runtime/Events.h"
-#include "platform/runtime/LayoutTable.h"
 #include "tests/platform/ControlsOnWindow.h"
 #include "tests/platform/RealInput.h"
 
 namespace {
 
-struct PushButtonRow {
-  const char* name;
-  std::int32_t left, top, width;
-  std::int32_t tabIndex;
-  const char* caption;
-};
-
-// Both push buttons of the About window share every entry but these.
-Text PushButtonTable(const PushButtonRow& row) {
-  return LayoutTable()
-      .String("Name", row.name)
-      .Integer("Index", NotInAControlArray)
-      .Integer("Left", row.left)
-      .Integer("Top", row.top)
-      .Integer("Width", row.width)
-      .Integer("Height", 22)
-      .Boolean("LockLeft", true)
-      .Boolean("LockTop", true)
-      .Boolean("LockRight", false)
-      .Boolean("LockBottom", false)
-      .Integer("TabIndex", row.tabIndex)
-      .Integer("TabPanelIndex", 0)
-      .Boolean("TabStop", true)
-      .Boolean("AllowAutoDeactivate", true)
-      .Integer("MacButtonStyle", 0)
-      .Boolean("Cancel", false)
-      .String("Caption", row.caption)
-      .Boolean("Default", true)
-      .Boolean("Enabled", true)
-      .String("Tooltip", "")
-      .Boolean("Transparent", false)
-      .Boolean("Visible", true)
-      .String("FontName", "System")
-      .Single("FontSize", 12.0f)
-      .Byte("FontUnit", 0)
-      .Boolean("Bold", true)
-      .Boolean("Italic", false)
-      .Boolean("Underline", false)
-      .Bytes();
-}
-
-const PushButtonRow Button1{"Button1", 79, 356, 80, 3, "OK"};
-const PushButtonRow BtnLicense{"btnLicense", 52, 164, 130, 6, "License Agreement"};
+// The About window's two push buttons.
+const PushButtonRow Button1{"Button1", {79, 356, 80, 22}, 3, "OK"};
+const PushButtonRow BtnLicense{"btnLicense", {52, 164, 130, 22}, 6, "License Agreement"};
 
 // Every Pressed the test's handler received, with the button it named.
 std::vector<DesktopButton*> pressed;

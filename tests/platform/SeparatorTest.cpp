@@ -10,19 +10,17 @@ namespace {
 using SeparatorTest = ControlsOnWindow;
 
 TEST_F(SeparatorTest, CalculatorSeparatorsDrawALineAcrossTheMiddle) {
-  struct Row {
-    const char* name;
-    std::int32_t top, tabIndex;
-  };
-  const Row rows[] = {{"Separator1", 145, 1}, {"Separator2", 311, 13}};
+  const Anchors LTR{true, true, true, false};
+  const PlainControlRow rows[] = {{"Separator1", {0, 145, 422, 20}, LTR, 1, false},
+                                  {"Separator2", {0, 311, 422, 20}, LTR, 13, false}};
   std::vector<Ref<DesktopSeparator>> separators;
-  for (const Row& row : rows) {
+  for (const PlainControlRow& row : rows) {
     SCOPED_TRACE(row.name);
-    Text table = SeparatorTable(row.name, row.top, row.tabIndex);
+    Text table = PlainControlTable(row);
     ASSERT_EQ(table.size(), 311u);
     separators.push_back(Make<DesktopSeparator>(row.name));
     SetProperties_(*separators.back(), table);
-    EXPECT_EQ(separators.back()->Top(), row.top);
+    EXPECT_EQ(separators.back()->Top(), row.bounds.top);
     EXPECT_EQ(separators.back()->Width(), 422);
     EXPECT_EQ(std::get<bool>(GetProperty(*separators.back(), "AllowTabStop")), false);
   }
@@ -45,7 +43,7 @@ TEST_F(SeparatorTest, CalculatorSeparatorsDrawALineAcrossTheMiddle) {
     EXPECT_EQ(drawn.width, 422);
     EXPECT_GE(drawn.height, 1);
     EXPECT_LE(drawn.height, 4);
-    EXPECT_NEAR(y + drawn.height / 2.0, rows[i].top + 10, 1.0);
+    EXPECT_NEAR(y + drawn.height / 2.0, rows[i].bounds.top + 10, 1.0);
   }
 }
 

@@ -15,52 +15,9 @@
 
 namespace {
 
-// The licence window's text area, in the ASCII order of the entries' names.
+// The licence window's text area.
 Text TxtLicenseTable() {
-  return LayoutTable()
-      .Boolean("AllowAutoDeactivate", true)
-      .Boolean("AllowFocusRing", true)
-      .Boolean("AllowSpellChecking", true)
-      .Boolean("AllowStyledText", true)
-      .Boolean("AllowTabs", false)
-      .Boolean("Bold", false)
-      .Boolean("Enabled", true)
-      .String("FontName", "System")
-      .Single("FontSize", 14.0f)
-      .Byte("FontUnit", 0)
-      .String("Format", "")
-      .Boolean("HasBorder", true)
-      .Boolean("HasHorizontalScrollbar", false)
-      .Boolean("HasVerticalScrollbar", true)
-      .Integer("Height", 537)
-      .Boolean("HideSelection", true)
-      .Integer("Index", NotInAControlArray)
-      .Boolean("Italic", false)
-      .Integer("Left", 0)
-      .Double("LineHeight", 0.0)
-      .Double("LineSpacing", 1.0)
-      .Boolean("LockBottom", true)
-      .Boolean("LockLeft", true)
-      .Boolean("LockRight", true)
-      .Boolean("LockTop", true)
-      .Integer("MaximumCharactersAllowed", 0)
-      .Boolean("Multiline", true)
-      .String("Name", "txtLicense")
-      .Boolean("ReadOnly", false)
-      .Integer("TabIndex", 0)
-      .Integer("TabPanelIndex", 0)
-      .Boolean("TabStop", false)
-      .String("Text", "")
-      .Integer("TextAlignment", 0)
-      .String("Tooltip", "")
-      .Integer("Top", 0)
-      .Boolean("Transparent", false)
-      .Boolean("Underline", false)
-      .Integer("UnicodeMode", 1)
-      .String("ValidationMask", "")
-      .Boolean("Visible", true)
-      .Integer("Width", 600)
-      .Bytes();
+  return TextAreaTable({"txtLicense", {0, 0, 600, 537}, {true, true, true, true}, 0});
 }
 
 std::string BufferText(GtkTextView* view) {

@@ -9,15 +9,20 @@
 
 namespace {
 
+// The calculator window's text fields.
+const TextFieldRow txtHeatIndexTemp{"txtHeatIndexTemp", {80, 52, 80, 25}, 5, 3};
+const TextFieldRow txtRelativeHumidity{"txtRelativeHumidity", {287, 52, 80, 25}, 6, 2};
+const TextFieldRow txtWindChillTemp{"txtWindChillTemp", {80, 209, 80, 25}, 11, 3};
+const TextFieldRow txtWindSpeed{"txtWindSpeed", {287, 209, 80, 25}, 12, 2};
+
 class TextFieldTest : public ControlsOnWindow {
 protected:
   // A calculator field as the window makes it: colours in code, then its table.
-  Ref<DesktopTextField> MakeField(const char* name, std::int32_t left, std::int32_t top,
-                                  std::int32_t tabIndex, std::int32_t maximum) {
-    Ref<DesktopTextField> field = Make<DesktopTextField>(name);
+  Ref<DesktopTextField> MakeField(const TextFieldRow& row) {
+    Ref<DesktopTextField> field = Make<DesktopTextField>(row.name);
     field->SetBackgroundColor(ColourFromInteger(16777215));
     field->SetTextColor(ColourFromInteger(0));
-    SetProperties_(*field, TextFieldTable(name, left, top, tabIndex, maximum));
+    SetProperties_(*field, TextFieldTable(row));
     return field;
   }
 
@@ -56,22 +61,20 @@ protected:
 
 TEST_F(TextFieldTest, CalculatorFieldsTakeTheirTablesAndExactSize) {
   struct Row {
-    const char* name;
-    std::int32_t left, top, tabIndex, maximum;
+    TextFieldRow row;
     std::size_t tableBytes;
   };
-  const Row rows[] = {{"txtHeatIndexTemp", 80, 52, 5, 3, 460},
-                      {"txtRelativeHumidity", 287, 52, 6, 2, 463},
-                      {"txtWindChillTemp", 80, 209, 11, 3, 460},
-                      {"txtWindSpeed", 287, 209, 12, 2, 456}};
+  const Row rows[] = {{txtHeatIndexTemp, 460},
+                      {txtRelativeHumidity, 463},
+                      {txtWindChillTemp, 460},
+                      {txtWindSpeed, 456}};
   std::vector<Ref<DesktopTextField>> fields;
-  for (const Row& row : rows) {
+  for (const auto& [row, tableBytes] : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(TextFieldTable(row.name, row.left, row.top, row.tabIndex, row.maximum).size(),
-              row.tableBytes);
-    fields.push_back(MakeField(row.name, row.left, row.top, row.tabIndex, row.maximum));
+    EXPECT_EQ(TextFieldTable(row).size(), tableBytes);
+    fields.push_back(MakeField(row));
     const DesktopTextField& field = *fields.back();
-    EXPECT_EQ(field.MaximumCharactersAllowed(), row.maximum);
+    EXPECT_EQ(field.MaximumCharactersAllowed(), row.maximumCharacters);
     EXPECT_EQ(field.Format(), "#");
     EXPECT_EQ(field.Text(), "");
     EXPECT_FALSE(field.ReadOnly());
@@ -93,7 +96,7 @@ TEST_F(TextFieldTest, CalculatorFieldsTakeTheirTablesAndExactSize) {
 }
 
 TEST_F(TextFieldTest, TypingAndPastingStopAtTheLimit) {
-  Ref<DesktopTextField> field = MakeField("txtHeatIndexTemp", 80, 52, 5, 3);
+  Ref<DesktopTextField> field = MakeField(txtHeatIndexTemp);
   GtkWidget* entry = GTK_WIDGET(field->EntryWidget());
   FocusWindow();
   gtk_widget_grab_focus(entry);
@@ -133,8 +136,8 @@ TEST_F(TextFieldTest, TypingAndPastingStopAtTheLimit) {
 }
 
 TEST_F(TextFieldTest, LeavingTheFieldShowsWholeNumbersThroughTheFormat) {
-  Ref<DesktopTextField> field = MakeField("txtHeatIndexTemp", 80, 52, 5, 3);
-  Ref<DesktopTextField> next = MakeField("txtRelativeHumidity", 287, 52, 6, 2);
+  Ref<DesktopTextField> field = MakeField(txtHeatIndexTemp);
+  Ref<DesktopTextField> next = MakeField(txtRelativeHumidity);
   FocusWindow();
 
   struct Case {
@@ -161,8 +164,8 @@ TEST_F(TextFieldTest, LeavingTheFieldShowsWholeNumbersThroughTheFormat) {
 }
 
 TEST_F(TextFieldTest, AFormatTheFrameworkCannotReadLeavesTheTextAndGoesOn) {
-  Ref<DesktopTextField> field = MakeField("txtHeatIndexTemp", 80, 52, 5, 3);
-  Ref<DesktopTextField> next = MakeField("txtRelativeHumidity", 287, 52, 6, 2);
+  Ref<DesktopTextField> field = MakeField(txtHeatIndexTemp);
+  Ref<DesktopTextField> next = MakeField(txtRelativeHumidity);
   field->SetFormat("0.00");
   FocusWindow();
   gtk_widget_grab_focus(GTK_WIDGET(field->EntryWidget()));

@@ -14,7 +14,7 @@ namespace {
 class WindowLifecycle : public ::testing::Test {
 protected:
   // A probe window of a class named for this test alone.
-  Ref<ProbeWindow> MakeWindow(WindowSettings settings = {}) {
+  Ref<ProbeWindow> MakeWindow(const WindowRow& settings = CalculatorWindow) {
     Text name = Text("WindowTests.") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     names_.push_back(name);
     Ref<ProbeWindow> window = NewProbeWindow(ProbeWindowClass(names_.back().c_str()));
@@ -83,7 +83,7 @@ TEST_F(WindowLifecycle, AWindowThatCannotBeResizedKeepsItsContentSize) {
 }
 
 TEST_F(WindowLifecycle, AHiddenTableLeavesTheWindowUnshownUntilShow) {
-  WindowSettings settings;
+  WindowRow settings = CalculatorWindow;
   settings.width = 600;
   settings.height = 576;
   settings.title = "License Agreement";

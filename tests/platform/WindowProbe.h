@@ -2,7 +2,7 @@
 // For the window tests: window and control classes built on the framework's
 // records the way the program builds its own (RuntimeNewClass on the base
 // record, the base's virtual table copied, event hooks to the class's
-// methods), the window layout table in the program's stored order, and a
+// methods), the window table from the program's own encoder, and a
 // check that a call raises a given framework exception.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ControlTables.h"
 #include "platform/desktop/DesktopUIControl.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/runtime/Binding.h"
@@ -29,40 +30,8 @@
     }                                                                                 \
   } while (false)
 
-// The window layout table, in the stored order every window table uses.
-struct WindowSettings {
-  std::int32_t width = 422, height = 383;
-  std::int32_t minimumWidth = 64, minimumHeight = 64;
-  std::int32_t maximumWidth = 32000, maximumHeight = 32000;
-  const char* title = "Tarnvik Brumaline";
-  bool hasCloseButton = true, hasMaximizeButton = false, hasMinimizeButton = true;
-  bool resizeable = false;
-  std::int32_t defaultLocation = 2;
-  bool visible = true;
-};
-
-inline Text WindowTable(const WindowSettings& s) {
-  LayoutTable table;
-  table.Integer("Width", s.width)
-      .Integer("Height", s.height)
-      .Integer("MinimumWidth", s.minimumWidth)
-      .Integer("MinimumHeight", s.minimumHeight)
-      .Integer("MaximumWidth", s.maximumWidth)
-      .Integer("MaximumHeight", s.maximumHeight)
-      .Integer("Type", 0)
-      .String("Title", s.title)
-      .Boolean("HasCloseButton", s.hasCloseButton)
-      .Boolean("HasMaximizeButton", s.hasMaximizeButton)
-      .Boolean("HasMinimizeButton", s.hasMinimizeButton)
-      .Boolean("HasFullScreenButton", false)
-      .Boolean("HasTitleBar", true)
-      .Boolean("Resizeable", s.resizeable)
-      .Boolean("FullScreen", false)
-      .Integer("DefaultLocation", s.defaultLocation)
-      .Boolean("Visible", s.visible)
-      .Boolean("HasBackgroundColor", false);
-  return table.Bytes();
-}
+// The calculator window's settings, which the window tests start from.
+inline constexpr WindowRow CalculatorWindow{422, 383, "Tarnvik Brumaline", true, true, false, true};
 
 // A window class as the program writes one: its Layout applies its table,
 // its CreateControls makes its controls, and it answers Opening, Closing and
@@ -71,7 +40,7 @@ class ProbeWindow : public DesktopWindow {
 public:
   static constexpr const char* ClassName = "ProbeWindow";
 
-  Text table = WindowTable({});
+  Text table = WindowTable(CalculatorWindow);
   std::vector<std::string> log;
   std::function<void(ProbeWindow&)> createControls;
   std::function<void(ProbeWindow&)> opening;

@@ -10,7 +10,7 @@ class WindowResize : public ::testing::Test {
 protected:
   void SetUp() override {
     window_ = NewProbeWindow(ProbeWindowClass("WindowTests.Resizing"));
-    WindowSettings settings;
+    WindowRow settings = CalculatorWindow;
     settings.width = 600;
     settings.height = 576;
     settings.resizeable = true;
