@@ -1,15 +1,19 @@
 # Cross-build for 32-bit ARM Linux with hard-float (Debian's armhf) using
-# Debian's cross packages: g++-arm-linux-gnueabihf, libc6-dev-armhf-cross
-# and qemu-user to run the results on the build machine.
+# Debian's cross compiler (g++-arm-linux-gnueabihf) and the target's own
+# libraries through multiarch: with `dpkg --add-architecture armhf`,
+# libgtk-3-dev:armhf puts GTK 3 and everything below it, down to
+# libc6:armhf, in /usr/lib/arm-linux-gnueabihf beside the native ones.
+# qemu-user runs the results on the build machine.
 #
-#   cmake -S . -B build-armhf -DCMAKE_TOOLCHAIN_FILE=cmake/armhf-toolchain.cmake \
-#         -DBRUMALINE_CORE_ONLY=ON
+#   cmake -S . -B build-armhf -DCMAKE_TOOLCHAIN_FILE=cmake/armhf-toolchain.cmake
+#
+# (-DBRUMALINE_CORE_ONLY=ON builds the desktop-free part alone; it needs no
+# GTK but still libc6:armhf and libstdc++6:armhf to run.)
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 
 set(BRUMALINE_ARMHF_TRIPLET arm-linux-gnueabihf)
-set(BRUMALINE_ARMHF_ROOT /usr/${BRUMALINE_ARMHF_TRIPLET})
 
 set(CMAKE_C_COMPILER ${BRUMALINE_ARMHF_TRIPLET}-gcc-12)
 set(CMAKE_CXX_COMPILER ${BRUMALINE_ARMHF_TRIPLET}-g++-12)
@@ -20,15 +24,36 @@ set(CMAKE_CXX_COMPILER ${BRUMALINE_ARMHF_TRIPLET}-g++-12)
 # -ffp-contract=off.
 set(CMAKE_C_FLAGS_INIT "-march=armv7-a+fp -mfloat-abi=hard")
 set(CMAKE_CXX_FLAGS_INIT "-march=armv7-a+fp -mfloat-abi=hard")
+# GCC notes on ARM that passing some std::span and std::variant arguments
+# changed with GCC 7.1, hundreds of times per build. One compiler builds
+# every part of the program, so the note never applies; it is no warning and
+# -Werror stays as it is.
+string(APPEND CMAKE_CXX_FLAGS_INIT " -Wno-psabi")
 
-# Headers and libraries come from the target's tree only; build tools
-# still come from the host.
-set(CMAKE_FIND_ROOT_PATH ${BRUMALINE_ARMHF_ROOT})
+# Libraries come from the target's trees only: the cross C library's and
+# the multiarch one under the real root (/usr/lib/arm-linux-gnueabihf,
+# reached through the library architecture below). Build tools still come
+# from the host.
+set(CMAKE_LIBRARY_ARCHITECTURE ${BRUMALINE_ARMHF_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH /usr/${BRUMALINE_ARMHF_TRIPLET} /)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# Debian's pkg-config named after the triplet (from pkgconf:armhf) knows the
+# armhf library folders; it reads the armhf .pc files and the shared ones
+# alone, whatever the caller's environment says. Multiarch keeps every
+# path real, so there is no sysroot.
+set(PKG_CONFIG_EXECUTABLE /usr/bin/${BRUMALINE_ARMHF_TRIPLET}-pkg-config
+  CACHE FILEPATH "pkg-config for the armhf libraries")
+set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${BRUMALINE_ARMHF_TRIPLET}/pkgconfig:/usr/share/pkgconfig)
+unset(ENV{PKG_CONFIG_PATH})
+unset(ENV{PKG_CONFIG_SYSROOT_DIR})
+
 # Tests (and gtest_discover_tests, which runs each test binary to list its
-# cases) go through user-mode emulation with the target's loader and libc.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm;-L;${BRUMALINE_ARMHF_ROOT})
+# cases) go through user-mode emulation. The loader and every library come
+# from the real root, where libc6:armhf and the rest live: the cross
+# package's loader under /usr/arm-linux-gnueabihf is a different build of
+# the C library from the multiarch libc.so.6 it would then load.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm;-L;/)

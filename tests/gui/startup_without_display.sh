@@ -3,10 +3,11 @@
 # an early start-up step, which skips the window and the event loop; the
 # framework reports it in one line and the process ends with a failure status.
 set -u
-program=$1
+# The program, after the emulator that runs it when it is cross-built.
+program=("$@")
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
-env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$program" 2>"$errors"
+env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "${program[@]}" 2>"$errors"
 status=$?
 cat "$errors"
 if [ "$status" -eq 0 ] || [ "$status" -eq 124 ]; then
