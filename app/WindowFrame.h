@@ -42,6 +42,14 @@ Ref<C> ControlNamed(DesktopWindow* window, std::string_view name) {
   return CheckCast<C>(control);
 }
 
+// `object` itself; a nil one raises the framework's nil-object exception,
+// as every handler does where it needs an object it was given nil for.
+template <class C>
+Ref<C> Required(Ref<C> object, std::string_view what) {
+  if (!object) Raise<NilObjectException>("no " + Text(what));
+  return object;
+}
+
 // The same, where a control must be there.
 template <class C>
 Ref<C> RequireControl(DesktopWindow& window, std::string_view name) {

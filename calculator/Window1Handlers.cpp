@@ -1,4 +1,5 @@
 // The calculate buttons: read the two fields, compute, show the result.
+#include "app/WindowFrame.h"
 #include "calculator/Window1.h"
 #include "platform/runtime/NumberText.h"
 
@@ -9,28 +10,22 @@ constexpr const char* ResultPattern = "#.##";
 // A blank, the degree sign U+00B0 and a capital F.
 constexpr const char* DegreesFahrenheit = " \xC2\xB0" "F";
 
-template <class C>
-Ref<C> Require(Ref<C> control, const char* name) {
-  if (!control) Raise<NilObjectException>(Text("the calculator window has no ") + name);
-  return control;
-}
-
 }  // namespace
 
 void Window1::btnCalculateHI_Pressed(Ref<DesktopCustomButton>) {
-  double T = CDbl(Require(txtHeatIndexTemp(), "txtHeatIndexTemp")->Text());
-  double RH = CDbl(Require(txtRelativeHumidity(), "txtRelativeHumidity")->Text());
+  double T = CDbl(WindowFrame::Required(txtHeatIndexTemp(), "txtHeatIndexTemp")->Text());
+  double RH = CDbl(WindowFrame::Required(txtRelativeHumidity(), "txtRelativeHumidity")->Text());
   double H = Call(*this, Slots::HeatIndex, T, RH);
-  Ref<DesktopLabel> label = Require(LblHeatIndex(), "LblHeatIndex");
+  Ref<DesktopLabel> label = WindowFrame::Required(LblHeatIndex(), "LblHeatIndex");
   Text F = Format(H, ResultPattern);
   label->SetText(RuntimeAddString(RuntimeAddString("Heat Index = ", F), DegreesFahrenheit));
 }
 
 void Window1::btnCalculateWC_Pressed(Ref<DesktopCustomButton>) {
-  double T = CDbl(Require(txtWindChillTemp(), "txtWindChillTemp")->Text());
-  double V = CDbl(Require(txtWindSpeed(), "txtWindSpeed")->Text());
+  double T = CDbl(WindowFrame::Required(txtWindChillTemp(), "txtWindChillTemp")->Text());
+  double V = CDbl(WindowFrame::Required(txtWindSpeed(), "txtWindSpeed")->Text());
   double W = Call(*this, Slots::WindChill, T, V);
-  Ref<DesktopLabel> label = Require(LblWindChill(), "LblWindChill");
+  Ref<DesktopLabel> label = WindowFrame::Required(LblWindChill(), "LblWindChill");
   Text F = Format(W, ResultPattern);
   label->SetText(RuntimeAddString(RuntimeAddString("Wind Chill = ", F), DegreesFahrenheit));
 }

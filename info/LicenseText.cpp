@@ -3,8 +3,8 @@
 #include <array>
 
 #include "app/Maker.h"
+#include "app/WindowFrame.h"
 #include "platform/runtime/EndOfLine.h"
-#include "platform/runtime/Exceptions.h"
 
 namespace {
 
@@ -42,10 +42,7 @@ Text BuildLicenseText() {
   // One end-of-line object for each of the 21 line endings, all fetched
   // before any joining.
   std::array<Ref<EndOfLine>, 21> eol;
-  for (Ref<EndOfLine>& ending : eol) {
-    ending = GetEndOfLine();
-    if (!ending) Raise<NilObjectException>("the framework has no end-of-line object");
-  }
+  for (Ref<EndOfLine>& ending : eol) ending = WindowFrame::Required(GetEndOfLine(), "end-of-line object");
 
   std::size_t next = 0;
   auto endLine = [&](const Text& text) { return eol[next++]->Operator_AddRight(text); };

@@ -66,17 +66,7 @@ constexpr const char* CopyrightLabel = "Copyright ";
 constexpr const char* CopyrightDate = "2024-2026";
 constexpr const char* HolderCredit = "Tove Tarnvik, Tarnvik Software";
 
-Ref<TarnvikBrumaline> RequireApp() {
-  Ref<TarnvikBrumaline> app = App();
-  if (!app) Raise<NilObjectException>("there is no application object");
-  return app;
-}
-
-template <class C>
-Ref<C> Require(Ref<C> control, const char* name) {
-  if (!control) Raise<NilObjectException>(Text("the About window has no ") + name);
-  return control;
-}
+Ref<TarnvikBrumaline> RequireApp() { return WindowFrame::Required(App(), "application object"); }
 
 }  // namespace
 
@@ -157,32 +147,28 @@ bool winAbout::IsEventImplemented(const ::Text& eventName) {
 // ---- Behaviour -------------------------------------------------------------------
 
 void winAbout::Event_Opening() {
-  Require(Call(*this, Slots::lblProgramName), "lblProgramName")->SetText(Maker::ProductName);
+  WindowFrame::Required(Call(*this, Slots::lblProgramName), "lblProgramName")->SetText(Maker::ProductName);
 
-  Ref<DesktopLabel> version = Require(Call(*this, Slots::lblVersionNumber), "lblVersionNumber");
+  Ref<DesktopLabel> version = WindowFrame::Required(Call(*this, Slots::lblVersionNumber), "lblVersionNumber");
   ::Text major = ToString(RequireApp()->MajorVersion);
   ::Text minor = ToString(RequireApp()->MinorVersion);
   ::Text bug = ToString(RequireApp()->BugVersion);
   version->SetText(major + "." + minor + "." + bug);
 
-  Ref<DesktopLabel> credits = Require(Call(*this, Slots::lblCopywrite), "lblCopywrite");
-  ::Text text = GetEndOfLine()->Operator_AddRight(AuthorCredit);
+  Ref<DesktopLabel> credits = WindowFrame::Required(Call(*this, Slots::lblCopywrite), "lblCopywrite");
+  ::Text text = WindowFrame::Required(GetEndOfLine(), "end-of-line object")->Operator_AddRight(AuthorCredit);
   text = text + CopyrightLabel + CopyrightDate;
-  text = GetEndOfLine()->Operator_AddRight(text);
+  text = WindowFrame::Required(GetEndOfLine(), "end-of-line object")->Operator_AddRight(text);
   text = text + HolderCredit;
   credits->SetText(text);
 }
 
 void winAbout::Button1_Pressed(Ref<DesktopButton>) {
-  Ref<class winAbout> window = ::winAbout();
-  if (!window) Raise<NilObjectException>("no About window");
-  window->SetVisible(false);
+  WindowFrame::Required(::winAbout(), "About window")->SetVisible(false);
 }
 
 void winAbout::btnLicense_Pressed(Ref<DesktopButton>) {
-  Ref<class winLicense> window = ::winLicense();
-  if (!window) Raise<NilObjectException>("no licence window");
-  window->SetVisible(true);
+  WindowFrame::Required(::winLicense(), "licence window")->SetVisible(true);
 }
 
 bool winAbout::lblLink_MouseDown(Ref<DesktopLabel>, std::int32_t, std::int32_t) {

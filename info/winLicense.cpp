@@ -94,15 +94,11 @@ bool winLicense::IsEventImplemented(const ::Text& eventName) {
 
 void winLicense::Event_Opening() {
   ::Text text = BuildLicenseText();
-  Ref<DesktopTextArea> area = Call(*this, Slots::txtLicense);
-  if (!area) Raise<NilObjectException>("the licence window has no text area");
-  area->SetText(text);
+  WindowFrame::Required(Call(*this, Slots::txtLicense), "txtLicense")->SetText(text);
 }
 
 void winLicense::btnOK_Pressed(Ref<DesktopBevelButton>) {
   // The live licence window, which is the one whose OK was pressed: there is
   // never more than one.
-  Ref<class winLicense> window = ::winLicense();
-  if (!window) Raise<NilObjectException>("no licence window");
-  Call(*window, DesktopWindow::Slots::Close);
+  Call(*WindowFrame::Required(::winLicense(), "licence window"), DesktopWindow::Slots::Close);
 }

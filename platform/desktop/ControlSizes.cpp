@@ -7,6 +7,9 @@
 // tall), so the theme's minimums and paddings go, screen-wide, for the
 // controls the framework makes.
 //
+// A scroll bar's slider shrinks too, so a text area of a window at its
+// smallest still has room for its bar.
+//
 // An entry's frame is drawn inside it rather than as a border: a border adds
 // to the minimum height, and a 15-point line of text is 24 pixels tall
 // already, which a 25-point field must still hold.
@@ -51,6 +54,15 @@ separator {
 scrolledwindow {
   min-height: 0;
   min-width: 0;
+}
+scrollbar slider {
+  min-height: 8px;
+  min-width: 8px;
+}
+scrollbar button {
+  min-height: 0;
+  min-width: 0;
+  padding: 0;
 }
 )css";
 

@@ -77,9 +77,24 @@ class DonationImage : public ControlsOnWindow {
   }
 
   // The pixbuf the view shows, once the view has settled.
+  // The picture as the view shows it once the view has its table size: until
+  // then (long, on a slow or emulated machine) it may show a fit to GTK's
+  // first placeholder size.
   GdkPixbuf* Shown() {
-    RunUntil([&] { return gtk_image_get_storage_type(viewer_->ImageWidget()) == GTK_IMAGE_PIXBUF; },
-             std::chrono::milliseconds(1000));
+    RunUntil(
+        [&] {
+          GtkImage* image = viewer_->ImageWidget();
+          GtkWidget* box = viewer_->Widget();
+          if (gtk_widget_get_allocated_width(box) != viewer_->Width() ||
+              gtk_widget_get_allocated_height(box) != viewer_->Height() ||
+              gtk_image_get_storage_type(image) != GTK_IMAGE_PIXBUF)
+            return false;
+          GdkPixbuf* pixbuf = gtk_image_get_pixbuf(image);
+          return gdk_pixbuf_get_width(pixbuf) > 1 && gdk_pixbuf_get_height(pixbuf) > 1;
+        },
+        std::chrono::milliseconds(10000));
+    // The picture is in place; let the layout it started finish too.
+    Settle(std::chrono::milliseconds(200));
     if (gtk_image_get_storage_type(viewer_->ImageWidget()) != GTK_IMAGE_PIXBUF) return nullptr;
     return gtk_image_get_pixbuf(viewer_->ImageWidget());
   }
