@@ -17,6 +17,14 @@
 
 namespace WindowFrame {
 
+// The slots every window class of the program puts first after the
+// framework window's 37; each class's own Slots add the rest.
+struct FrameSlots {
+  static constexpr ::Slot<void()> Layout{37};
+  static constexpr ::Slot<void()> CreateControls{38};
+  static constexpr ::Slot<void()> CreateControls0_{39};
+};
+
 // The numbers every window class gives RuntimeNewClass besides its member
 // count: no interfaces, the framework window's 34 events and 46 properties.
 inline constexpr std::int32_t InterfaceCount = 0;

@@ -5,6 +5,7 @@
 #include "platform/desktop/DesktopLabel.h"
 #include "platform/desktop/DesktopSeparator.h"
 #include "platform/desktop/DesktopTextField.h"
+#include "app/WindowFrame.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/kit/DesktopCustomButton.h"
 
@@ -16,10 +17,7 @@ public:
   static void ctblinit_();
 
   // The class's own virtual slots, after the framework window's 37.
-  struct Slots {
-    static constexpr ::Slot<void()> Layout{37};
-    static constexpr ::Slot<void()> CreateControls{38};
-    static constexpr ::Slot<void()> CreateControls0_{39};
+  struct Slots : WindowFrame::FrameSlots {
     static constexpr std::int32_t btnCalculateHI_Pressed = 40;
     static constexpr std::int32_t btnCalculateWC_Pressed = 41;
     static constexpr std::int32_t btnAbout_Pressed = 42;

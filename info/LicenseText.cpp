@@ -8,10 +8,9 @@
 
 namespace {
 
-// The lines with text; the empty lines between them come from the joining
-// below. Signs: U+1F4C4 page, U+1F49D heart with ribbon, U+2696 U+FE0F
-// scales, U+26A0 U+FE0F warning, U+1F4AC speech balloon, U+1F310 globe,
-// U+2709 U+FE0F envelope.
+// The lines with text. Signs: U+1F4C4 page, U+1F49D heart with ribbon,
+// U+2696 U+FE0F scales, U+26A0 U+FE0F warning, U+1F4AC speech balloon,
+// U+1F310 globe, U+2709 U+FE0F envelope.
 constexpr const char* Line1 = "\xF0\x9F\x93\x84 Donationware License Agreement";
 constexpr const char* SoftwareTitleLabel = "Software Title: ";
 constexpr const char* Line6 =
@@ -44,45 +43,15 @@ Text BuildLicenseText() {
   std::array<Ref<EndOfLine>, 21> eol;
   for (Ref<EndOfLine>& ending : eol) ending = WindowFrame::Required(GetEndOfLine(), "end-of-line object");
 
-  std::size_t next = 0;
-  auto endLine = [&](const Text& text) { return eol[next++]->Operator_AddRight(text); };
+  // The 22 lines, empty ones included, in order.
+  const std::array<Text, 22> lines{
+      Line1,  "",     SoftwareTitleLabel + productName, line4, "", Line6, "", Line8, "",
+      Line10, Line11, Line12, Line13, Line14, "", Line16, Line17, "", Line19, Line20,
+      line21, line22,
+  };
 
-  Text text = Line1;
-  text = endLine(text);
-  text = endLine(text);
-  text = text + SoftwareTitleLabel + productName;
-  text = endLine(text);
-  text = text + line4;
-  text = endLine(text);
-  text = endLine(text);
-  text = text + Line6;
-  text = endLine(text);
-  text = endLine(text);
-  text = text + Line8;
-  text = endLine(text);
-  text = endLine(text);
-  text = text + Line10;
-  text = endLine(text);
-  text = text + Line11;
-  text = endLine(text);
-  text = text + Line12;
-  text = endLine(text);
-  text = text + Line13;
-  text = endLine(text);
-  text = text + Line14;
-  text = endLine(text);
-  text = endLine(text);
-  text = text + Line16;
-  text = endLine(text);
-  text = text + Line17;
-  text = endLine(text);
-  text = endLine(text);
-  text = text + Line19;
-  text = endLine(text);
-  text = text + Line20;
-  text = endLine(text);
-  text = text + line21;
-  text = endLine(text);
-  text = text + line22;
+  Text text = lines[0];
+  for (std::size_t line = 1; line < lines.size(); ++line)
+    text = eol[line - 1]->Operator_AddRight(text) + lines[line];
   return text;
 }

@@ -5,6 +5,7 @@
 #include "platform/desktop/DesktopButton.h"
 #include "platform/desktop/DesktopImageViewer.h"
 #include "platform/desktop/DesktopLabel.h"
+#include "app/WindowFrame.h"
 #include "platform/desktop/DesktopWindow.h"
 
 class winAbout : public DesktopWindow {
@@ -16,10 +17,7 @@ public:
 
   // The class's own virtual slots, after the framework window's 37. The
   // link label's accessor has none.
-  struct Slots {
-    static constexpr ::Slot<void()> Layout{37};
-    static constexpr ::Slot<void()> CreateControls{38};
-    static constexpr ::Slot<void()> CreateControls0_{39};
+  struct Slots : WindowFrame::FrameSlots {
     static constexpr ::Slot<Ref<DesktopLabel>()> lblProgramName{40};
     static constexpr ::Slot<Ref<DesktopLabel>()> lblVersionNumber{41};
     static constexpr ::Slot<Ref<DesktopLabel>()> lblCopywrite{42};

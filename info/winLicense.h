@@ -3,6 +3,7 @@
 // button that closes the window. The only resizable window of the program.
 #include "platform/desktop/DesktopBevelButton.h"
 #include "platform/desktop/DesktopTextArea.h"
+#include "app/WindowFrame.h"
 #include "platform/desktop/DesktopWindow.h"
 
 class winLicense : public DesktopWindow {
@@ -13,10 +14,7 @@ public:
   static void ctblinit_();
 
   // The class's own virtual slots, after the framework window's 37.
-  struct Slots {
-    static constexpr ::Slot<void()> Layout{37};
-    static constexpr ::Slot<void()> CreateControls{38};
-    static constexpr ::Slot<void()> CreateControls0_{39};
+  struct Slots : WindowFrame::FrameSlots {
     static constexpr ::Slot<Ref<DesktopTextArea>()> txtLicense{40};
     static constexpr ::Slot<Ref<DesktopBevelButton>()> btnOK{41};
     static constexpr std::int32_t btnOK_Pressed = 42;
