@@ -92,17 +92,8 @@ void DesktopLabel::Constructor() {
 
 void DesktopLabel::ApplyLayout() {
   if (!label_) return;
-  float horizontal = 0.0f;
-  GtkJustification justification = GTK_JUSTIFY_LEFT;
-  if (alignment_ == AlignCenter) {
-    horizontal = 0.5f;
-    justification = GTK_JUSTIFY_CENTER;
-  } else if (alignment_ == AlignRight) {
-    horizontal = 1.0f;
-    justification = GTK_JUSTIFY_RIGHT;
-  }
-  gtk_label_set_xalign(label_, horizontal);
-  gtk_label_set_justify(label_, justification);
+  gtk_label_set_xalign(label_, TextAlignments::Position(alignment_));
+  gtk_label_set_justify(label_, TextAlignments::Justification(alignment_));
   gtk_label_set_line_wrap(label_, multiline_);
   gtk_label_set_line_wrap_mode(label_, PANGO_WRAP_WORD_CHAR);
   // A single line sits in the middle of the control; a block of lines reads
@@ -118,7 +109,7 @@ void DesktopLabel::SetText(const ::Text& text) {
 
 void DesktopLabel::SetTextAlignment(std::int32_t alignment) {
   // An unknown code draws as the default rather than failing a whole table.
-  alignment_ = (alignment >= AlignDefault && alignment <= AlignRight) ? alignment : AlignDefault;
+  alignment_ = TextAlignments::Known(alignment);
   ApplyLayout();
 }
 

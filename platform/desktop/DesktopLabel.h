@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/desktop/DesktopUIControl.h"
+#include "platform/desktop/TextAlignments.h"
 #include "platform/runtime/ColorGroup.h"
 #include "platform/runtime/Events.h"
 
@@ -20,12 +21,6 @@ public:
     // top-left corner. The handler answers whether it handled the press.
     static constexpr ::Event<bool(Ref<DesktopLabel>, std::int32_t, std::int32_t)> MouseDown{13};
   };
-
-  // The framework's TextAlignments codes.
-  static constexpr std::int32_t AlignDefault = 0;
-  static constexpr std::int32_t AlignLeft = 1;
-  static constexpr std::int32_t AlignCenter = 2;
-  static constexpr std::int32_t AlignRight = 3;
 
   DesktopLabel();
   ~DesktopLabel() override;
@@ -54,7 +49,7 @@ private:
 
   GtkLabel* label_ = nullptr;
   ::Text text_;
-  std::int32_t alignment_ = AlignDefault;
+  std::int32_t alignment_ = TextAlignments::Default;
   bool multiline_ = false;
   bool selectable_ = false;
 };

@@ -112,10 +112,7 @@ void DesktopTextArea::ShowText(const ::Text& text) {
 
 void DesktopTextArea::ApplySettings() {
   if (!view_) return;
-  GtkJustification justification = GTK_JUSTIFY_LEFT;
-  if (TextAlignment() == AlignCenter) justification = GTK_JUSTIFY_CENTER;
-  if (TextAlignment() == AlignRight) justification = GTK_JUSTIFY_RIGHT;
-  gtk_text_view_set_justification(view_, justification);
+  gtk_text_view_set_justification(view_, TextAlignments::Justification(TextAlignment()));
   gtk_text_view_set_editable(view_, !ReadOnly());
   gtk_text_view_set_cursor_visible(view_, !ReadOnly());
   // Without AllowTabs the Tab key is the focus key, as everywhere else.

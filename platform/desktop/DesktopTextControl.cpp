@@ -98,7 +98,7 @@ void DesktopTextControl::SetText(const ::Text& text) {
 
 void DesktopTextControl::SetTextAlignment(std::int32_t alignment) {
   // An unknown code shows as the default rather than failing a whole table.
-  alignment_ = (alignment >= AlignDefault && alignment <= AlignRight) ? alignment : AlignDefault;
+  alignment_ = TextAlignments::Known(alignment);
   SettingsChanged();
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "platform/desktop/DesktopUIControl.h"
+#include "platform/desktop/TextAlignments.h"
 #include "platform/runtime/ColorGroup.h"
 
 class DesktopTextControl : public DesktopUIControl {
@@ -31,12 +32,6 @@ public:
   };
   // Slots 0 to 8 are the text control's; a subclass's own slots start here.
   static constexpr std::int32_t FirstOwnSlot = 9;
-
-  // The framework's TextAlignments codes.
-  static constexpr std::int32_t AlignDefault = 0;
-  static constexpr std::int32_t AlignLeft = 1;
-  static constexpr std::int32_t AlignCenter = 2;
-  static constexpr std::int32_t AlignRight = 3;
 
   // Slot 5: the subclass's widget, then the shared set-up, then the base's.
   void Constructor();
@@ -85,7 +80,7 @@ protected:
 private:
   bool made_ = false;  // CreateEditor has run
   ::Text text_;
-  std::int32_t alignment_ = AlignDefault;
+  std::int32_t alignment_ = TextAlignments::Default;
   bool readOnly_ = false;
   bool hasBorder_ = true;
   std::int32_t maximumCharacters_ = 0;

@@ -134,10 +134,7 @@ void DesktopTextField::ShowText(const ::Text& text) {
 
 void DesktopTextField::ApplySettings() {
   if (!entry_) return;
-  float horizontal = 0.0f;
-  if (TextAlignment() == AlignCenter) horizontal = 0.5f;
-  if (TextAlignment() == AlignRight) horizontal = 1.0f;
-  gtk_entry_set_alignment(entry_, horizontal);
+  gtk_entry_set_alignment(entry_, TextAlignments::Position(TextAlignment()));
   gtk_editable_set_editable(GTK_EDITABLE(entry_), !ReadOnly());
   gtk_entry_set_has_frame(entry_, HasBorder());
   gtk_entry_set_visibility(entry_, !password_);
