@@ -1,5 +1,21 @@
 #include "platform/runtime/Events.h"
 
+namespace {
+
+// The hook that answers event `eventIndex` for an object of `record`: the
+// class's own, or else the nearest base's, as a subclass keeps the handlers
+// it does not replace.
+const EventEntry* HookFor(const ClassRecord& record, std::int32_t eventIndex) {
+  if (eventIndex < 0) return nullptr;
+  for (const ClassRecord* level = &record; level; level = level->base) {
+    if (static_cast<std::size_t>(eventIndex) >= level->events.size()) return nullptr;
+    if (level->events[eventIndex].handler) return &level->events[eventIndex];
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 EventHandlerList& HandlersOf(Object& object) {
   if (!object.handlers_) object.handlers_ = std::make_unique<EventHandlerList>();
   return *object.handlers_;
@@ -21,9 +37,7 @@ bool HasEventHandler(const Object& source, std::int32_t eventIndex) {
   if (const EventHandlerList* list = FindHandlersOf(source))
     for (const auto& entry : list->entries)
       if (entry.eventIndex == eventIndex) return true;
-  const auto& events = source.Class().events;
-  return eventIndex >= 0 && static_cast<std::size_t>(eventIndex) < events.size() &&
-         events[eventIndex].handler;
+  return HookFor(source.Class(), eventIndex) != nullptr;
 }
 
 Value RaiseEventValues(Object& source, std::int32_t eventIndex, std::span<const Value> arguments) {
@@ -41,10 +55,8 @@ Value RaiseEventValues(Object& source, std::int32_t eventIndex, std::span<const 
     }
   }
   if (delivered) return result;
-  const auto& events = source.Class().events;
-  if (eventIndex < 0 || static_cast<std::size_t>(eventIndex) >= events.size()) return result;
-  const EventEntry& hook = events[eventIndex];
-  if (hook.handler) result = hook.invoker(hook.handler, source, arguments);
+  if (const EventEntry* hook = HookFor(source.Class(), eventIndex))
+    result = hook->invoker(hook->handler, source, arguments);
   return result;
 }
 

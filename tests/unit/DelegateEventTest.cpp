@@ -161,6 +161,14 @@ const ClassRecord& LeafProbeRecord() {
   return *record;
 }
 
+TEST(EventTest, ASubclassKeepsTheHooksItDoesNotReplace) {
+  Ref<Object> leaf = RuntimeNewObject(LeafProbeRecord());
+  auto& probe = static_cast<HookedProbe&>(*leaf);
+  EXPECT_TRUE(HasEventHandler(probe, Probe::Events::Pressed.index));
+  EXPECT_EQ(RaiseEvent(probe, Probe::Events::Pressed, Ref<Probe>(&probe), 6), Value(true));
+  EXPECT_EQ(probe.hookClicks, 6);
+}
+
 TEST(RuntimeIsEventHandledTest, AnswersForTheNamedClassOrFromItUp) {
   Ref<Object> leaf = RuntimeNewObject(LeafProbeRecord());
   const struct {
