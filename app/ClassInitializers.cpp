@@ -17,13 +17,10 @@ void BuildRecord() {
   C::Lookup_();
 }
 
-constexpr std::array<ClassInitializer, 19> initializers{
-    &BuildRecord<Object>,
-    &BuildRecord<RuntimeException>,
-    &BuildRecord<NilObjectException>,
-    &BuildRecord<IllegalCastException>,
-    &BuildRecord<ColorGroup>,
-    &BuildRecord<WeakRef>,
+// The framework's exceptions, colour groups and weak references are made
+// known by its own start-up step (RuntimeInitExternalClasses_); the table
+// builds its desktop classes.
+constexpr std::array<ClassInitializer, 13> initializers{
     &BuildRecord<DesktopApplication>,
     &BuildRecord<DesktopWindow>,
     &BuildRecord<DesktopLabel>,

@@ -61,9 +61,7 @@ Ref<C> Required(Ref<C> object, std::string_view what) {
 // The same, where a control must be there.
 template <class C>
 Ref<C> RequireControl(DesktopWindow& window, std::string_view name) {
-  Ref<C> control = ControlNamed<C>(&window, name);
-  if (!control) Raise<NilObjectException>("the window has no control " + Text(name));
-  return control;
+  return Required(ControlNamed<C>(&window, name), "control " + Text(name));
 }
 
 // Steps 1 to 5 of creating a control: allocated for the window, constructed

@@ -34,7 +34,6 @@ Ref<Delegate> RuntimeCreateDelegate(Invoker invoker, Code code, const Ref<Object
   delegate->invoker_ = invoker;
   delegate->code_ = code;
   delegate->signature_ = std::move(signature);
-  delegate->flags_ = flags;
   delegate->hasTarget_ = static_cast<bool>(target);
   if (target) {
     if (flags & DelegateFlags::WeakTarget)

@@ -37,7 +37,6 @@ private:
   Invoker invoker_ = nullptr;
   Code code_ = nullptr;
   Text signature_;
-  std::int32_t flags_ = 0;
   bool hasTarget_ = false;
   Ref<Object> strongTarget_;
   std::shared_ptr<Object*> weakTarget_;
