@@ -1,19 +1,42 @@
 #include "platform/runtime/LayoutTable.h"
 
 #include <bit>
-#include <cstring>
+#include <concepts>
+#include <limits>
 
 #include "platform/runtime/ClassRecord.h"
 #include "platform/runtime/Exceptions.h"
 
-static_assert(std::endian::native == std::endian::little,
-              "layout tables are stored little-endian, as every supported target is");
+// ---- Byte order ---------------------------------------------------------------
+// Tables are little-endian by definition, so every multi-byte value goes
+// through shifts, never through the host's memory layout: the same table
+// reads the same on any host. Floating-point values travel as the unsigned
+// integer of their width.
+
+namespace {
+
+template <std::unsigned_integral Bits>
+void AppendLittleEndian(Text& bytes, Bits value) {
+  for (std::size_t i = 0; i < sizeof(Bits); ++i)
+    bytes += static_cast<char>(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+template <std::unsigned_integral Bits>
+Bits ReadLittleEndian(const char* at) {
+  Bits value = 0;
+  for (std::size_t i = 0; i < sizeof(Bits); ++i)
+    value |= static_cast<Bits>(static_cast<Bits>(static_cast<unsigned char>(at[i])) << (8 * i));
+  return value;
+}
+
+static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4,
+              "f4 entries are IEEE singles");
+static_assert(std::numeric_limits<double>::is_iec559 && sizeof(double) == 8,
+              "f8 entries are IEEE doubles");
+
+}  // namespace
 
 // ---- Writing ----------------------------------------------------------------
-
-void LayoutTable::Raw(const void* data, std::size_t size) {
-  bytes_.append(static_cast<const char*>(data), size);
-}
 
 void LayoutTable::Name(std::string_view name) {
   bytes_ += name;
@@ -28,38 +51,43 @@ LayoutTable& LayoutTable::Boolean(std::string_view name, bool value) {
 
 LayoutTable& LayoutTable::Integer(std::string_view name, std::int32_t value) {
   Name(name);
-  Raw(&value, sizeof value);
+  AppendLittleEndian(bytes_, static_cast<std::uint32_t>(value));
   return *this;
 }
 
 LayoutTable& LayoutTable::Byte(std::string_view name, std::uint8_t value) {
   Name(name);
-  Raw(&value, sizeof value);
+  bytes_ += static_cast<char>(value);
   return *this;
 }
 
 LayoutTable& LayoutTable::Single(std::string_view name, float value) {
   Name(name);
-  Raw(&value, sizeof value);
+  AppendLittleEndian(bytes_, std::bit_cast<std::uint32_t>(value));
   return *this;
 }
 
 LayoutTable& LayoutTable::Double(std::string_view name, double value) {
   Name(name);
-  Raw(&value, sizeof value);
+  AppendLittleEndian(bytes_, std::bit_cast<std::uint64_t>(value));
   return *this;
 }
 
 LayoutTable& LayoutTable::Colour(std::string_view name, Color value) {
   Name(name);
-  Raw(&value.word, sizeof value.word);
+  // The colour word's low byte first: B G R A.
+  AppendLittleEndian(bytes_, value.word);
   return *this;
 }
 
 LayoutTable& LayoutTable::String(std::string_view name, std::string_view value) {
+  // The count is 32 bits wide on every host; a longer text has no encoding,
+  // and cutting its count would misread the rest of the table.
+  if (value.size() != static_cast<std::uint32_t>(value.size()))
+    Raise<UnsupportedFormatException>("layout table entry \"" + Text(name) +
+                                      "\" holds a text longer than a 32-bit byte count");
   Name(name);
-  auto length = static_cast<std::uint32_t>(value.size());
-  Raw(&length, sizeof length);
+  AppendLittleEndian(bytes_, static_cast<std::uint32_t>(value.size()));
   bytes_ += value;
   return *this;
 }
@@ -83,12 +111,12 @@ public:
     return name;
   }
 
-  template <class T>
-  T Fixed(std::string_view property) {
-    if (table_.size() - position_ < sizeof(T)) Fail(property, "ends inside the value");
-    T value;
-    std::memcpy(&value, table_.data() + position_, sizeof(T));
-    position_ += sizeof(T);
+  // The next sizeof(Bits) bytes as a little-endian unsigned integer.
+  template <std::unsigned_integral Bits>
+  Bits Fixed(std::string_view property) {
+    if (table_.size() - position_ < sizeof(Bits)) Fail(property, "ends inside the value");
+    Bits value = ReadLittleEndian<Bits>(table_.data() + position_);
+    position_ += sizeof(Bits);
     return value;
   }
 
@@ -102,10 +130,11 @@ public:
 
   Value Decode(std::string_view property, std::string_view type) {
     if (type == "b") return Fixed<std::uint8_t>(property) != 0;
-    if (type == "i4" || type.starts_with("i4<")) return Fixed<std::int32_t>(property);
+    if (type == "i4" || type.starts_with("i4<"))
+      return static_cast<std::int32_t>(Fixed<std::uint32_t>(property));
     if (type.starts_with("u1<") || type == "u1") return Fixed<std::uint8_t>(property);
-    if (type == "f4") return Fixed<float>(property);
-    if (type == "f8") return Fixed<double>(property);
+    if (type == "f4") return std::bit_cast<float>(Fixed<std::uint32_t>(property));
+    if (type == "f8") return std::bit_cast<double>(Fixed<std::uint64_t>(property));
     if (type == "c") return Color{Fixed<std::uint32_t>(property)};
     if (type == "s") return String(property);
     Fail(property, "holds a value of type \"" + Text(type) + "\", which no layout table can");

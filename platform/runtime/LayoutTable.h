@@ -33,7 +33,6 @@ public:
 
 private:
   void Name(std::string_view name);
-  void Raw(const void* data, std::size_t size);
   Text bytes_;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 
 #include "platform/runtime/LayoutTable.h"
@@ -42,6 +43,45 @@ TEST(LayoutTableEncoderTest, WritesEachEncodingByteForByte) {
        "Caption " + Bytes({0x00, 0x00, 0x00, 0x00}) + "Index " + Bytes({0x01, 0x00, 0x00, 0x00})},
   };
   for (const auto& c : cases) EXPECT_EQ(c.table.Bytes(), c.expected) << c.what;
+}
+
+// Tables are little-endian whatever the host's byte order: values whose
+// bytes all differ show a swapped, dropped or host-ordered byte, in writing
+// and in reading back, on every host the tests run on.
+TEST(LayoutTableByteOrderTest, KnownValuesEncodeToKnownBytesAndReadBack) {
+  const struct {
+    LayoutTable table;
+    Text valueBytes;  // what follows the name and its blank
+    Value decoded;
+  } cases[] = {
+      {LayoutTable().Integer("Index", 0x12345678), Bytes({0x78, 0x56, 0x34, 0x12}),
+       std::int32_t{0x12345678}},
+      {LayoutTable().Integer("Placement", -2), Bytes({0xFE, 0xFF, 0xFF, 0xFF}), std::int32_t{-2}},
+      {LayoutTable().Byte("FontUnit", 0xA5), Bytes({0xA5}), std::uint8_t{0xA5}},
+      {LayoutTable().Single("FontSize", 0x1.921fb6p+1f),  // pi as a single: 0x40490FDB
+       Bytes({0xDB, 0x0F, 0x49, 0x40}), 0x1.921fb6p+1f},
+      {LayoutTable().Single("FontSize", std::numeric_limits<float>::denorm_min()),
+       Bytes({0x01, 0x00, 0x00, 0x00}), std::numeric_limits<float>::denorm_min()},
+      {LayoutTable().Double("ArcSize", 0x1.921fb54442d18p+1),  // pi: 0x400921FB54442D18
+       Bytes({0x18, 0x2D, 0x44, 0x54, 0xFB, 0x21, 0x09, 0x40}), 0x1.921fb54442d18p+1},
+      {LayoutTable().Double("ArcSize", -0x1.0000000000001p+0),  // 0xBFF0000000000001
+       Bytes({0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0xBF}), -0x1.0000000000001p+0},
+      {LayoutTable().Colour("ButtonColor", Color{0x80123456}), Bytes({0x56, 0x34, 0x12, 0x80}),
+       Color{0x80123456}},
+      {LayoutTable().String("Caption", Text(258, 'x')), Bytes({0x02, 0x01, 0x00, 0x00}) + Text(258, 'x'),
+       Text(258, 'x')},
+  };
+  for (const auto& c : cases) {
+    const Text& bytes = c.table.Bytes();
+    const std::size_t blank = bytes.find(' ');
+    ASSERT_NE(blank, Text::npos);
+    const Text name = bytes.substr(0, blank);
+    EXPECT_EQ(bytes.substr(blank + 1), c.valueBytes) << name;
+
+    Ref<Probe> probe = Make<Probe>();
+    SetProperties_(*probe, bytes);
+    EXPECT_EQ(probe->assigned, std::vector<Value>{c.decoded}) << name;
+  }
 }
 
 // A table with one entry of each type Probe declares, and the byte offset at
