@@ -5,6 +5,7 @@
 #include "platform/desktop/ContentArea.h"
 #include "platform/desktop/DesktopSession.h"
 #include "platform/desktop/DesktopUIControl.h"
+#include "platform/desktop/WidgetStyle.h"
 #include "platform/desktop/WindowRegistry.h"
 #include "platform/runtime/Lifecycle.h"
 
@@ -149,8 +150,11 @@ void DesktopWindow::Constructor() {
   RegisterLiveWindow(*this);
   constructing_ = true;
   try {
-    RaiseEvent(*this, Events::Layout);
-    RaiseEvent(*this, Events::CreateControls);
+    {
+      WidgetStyle::Batch styles;
+      RaiseEvent(*this, Events::Layout);
+      RaiseEvent(*this, Events::CreateControls);
+    }
     constructing_ = false;
     RaiseEvent(*this, Events::Opening);
   } catch (...) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/runtime/ColorGroup.h"
 
@@ -24,6 +25,13 @@ std::set<WidgetStyle*>& LiveStyles() {
   static auto* styles = new std::set<WidgetStyle*>();
   return *styles;
 }
+
+// Styles noted by Apply while a batch is open, and how many batches are.
+std::set<WidgetStyle*>& PendingStyles() {
+  static auto* styles = new std::set<WidgetStyle*>();
+  return *styles;
+}
+int openBatches = 0;
 
 std::map<Text, Text>& ResolvedFamilies() {
   static auto* families = new std::map<Text, Text>();
@@ -154,6 +162,7 @@ void WidgetStyle::Attach(GtkWidget* widget) {
 void WidgetStyle::Detach() {
   if (!widget_) return;
   LiveStyles().erase(this);
+  PendingStyles().erase(this);
   RemoveProvider(widget_, provider_);
   gtk_style_context_remove_class(gtk_widget_get_style_context(widget_), StyledClass);
   g_object_unref(std::exchange(widget_, nullptr));
@@ -161,6 +170,24 @@ void WidgetStyle::Detach() {
 
 void WidgetStyle::Apply() {
   if (!widget_) return;
+  if (openBatches > 0) {
+    PendingStyles().insert(this);
+    return;
+  }
+  Load();
+}
+
+WidgetStyle::Batch::Batch() { ++openBatches; }
+
+WidgetStyle::Batch::~Batch() {
+  if (--openBatches > 0) return;
+  // A style detached meanwhile has left the set; loading one attaches no
+  // new style, so the set does not change under the loop.
+  std::set<WidgetStyle*> pending = std::exchange(PendingStyles(), {});
+  for (WidgetStyle* style : pending) style->Load();
+}
+
+void WidgetStyle::Load() {
   bool dark = IsDarkAppearance();
   FontSize size = SizeOf(font);
   Text css = "* { font-family: " + CssString(ResolveFamily(font.name)) +
@@ -168,16 +195,29 @@ void WidgetStyle::Apply() {
              "; font-weight: " + (font.bold ? "bold" : "normal") +
              "; font-style: " + (font.italic ? "italic" : "normal") +
              "; text-decoration-line: " + (font.underline ? "underline" : "none") + "; }\n";
-  // Selected text keeps the theme's colours, so it stays readable.
-  if (textColor) css += "*:not(selection) { color: " + CssColor(textColor->For(dark)) + "; }\n";
+  // Selected text keeps the theme's colours, so it stays readable. The
+  // caret takes the text's colour: the theme's would follow the theme's
+  // background, and vanish on a field whose background the control sets
+  // (a dark theme's light caret on a white field).
+  if (textColor) {
+    Text color = CssColor(textColor->For(dark));
+    css += "*:not(selection) { color: " + color + "; caret-color: " + color + "; }\n";
+  }
   if (backgroundColor && paintBackground)
     css += Text(".") + StyledClass + ", ." + StyledClass + " text { background-color: " +
            CssColor(backgroundColor->For(dark)) + "; background-image: none; }\n";
-  GError* error = nullptr;
-  if (!gtk_css_provider_load_from_data(provider_, css.c_str(), -1, &error)) {
-    // Only an unreadable font name could get here; the widget keeps its theme.
-    g_warning("control style not applied: %s", error ? error->message : "unknown error");
-    g_clear_error(&error);
+  // Setting a property to the value it has gives the same sheet: it is not
+  // parsed again.
+  if (css != loadedCss_) {
+    GError* error = nullptr;
+    if (gtk_css_provider_load_from_data(provider_, css.c_str(), -1, &error)) {
+      loadedCss_ = std::move(css);
+    } else {
+      // Only an unreadable font name could get here; the widget keeps its theme.
+      g_warning("control style not applied: %s", error ? error->message : "unknown error");
+      g_clear_error(&error);
+      loadedCss_.clear();
+    }
   }
   // Reaches parts the widget made after the style was attached, too.
   AddProvider(widget_, provider_);

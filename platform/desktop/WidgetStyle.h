@@ -38,7 +38,20 @@ public:
   bool paintBackground = true;  // the control's HasBackgroundColor, where it has one
 
   // Writes the current settings to the widget. Call after changing them.
+  // While a Batch is alive this only notes the style, for the batch's end.
   void Apply();
+
+  // A layout table sets a control's font and colours one property at a
+  // time. A window holds a Batch while it lays itself out and makes its
+  // controls, so that each control's style sheet is built and parsed once,
+  // when the outermost batch ends, rather than once for every property.
+  class Batch {
+  public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
 
   // Applies every attached style again: after the desktop's appearance or
   // interface font changed.
@@ -54,7 +67,9 @@ public:
 
 private:
   void Detach();
+  void Load();
 
   GtkWidget* widget_ = nullptr;
   GtkCssProvider* provider_ = nullptr;
+  Text loadedCss_;  // the sheet the provider holds
 };
