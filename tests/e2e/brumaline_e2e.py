@@ -17,6 +17,7 @@ import contextlib
 import faulthandler
 import os
 import select
+import shlex
 import shutil
 import signal
 import subprocess
@@ -41,6 +42,11 @@ START_DEADLINE = 15.0
 # The longest one test file may run.
 WATCHDOG = 50.0
 POLL = 0.05
+
+# The settings of a sanitized build, passed on to the program; and the start
+# of what its sanitizers print about a fault, which fails the test.
+SANITIZER_OPTIONS = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
+SANITIZER_REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:")
 
 # Keys that type no character, spelt inside the strings given to type_text.
 BACKSPACE = "\b"
@@ -72,10 +78,14 @@ def take_program_argument():
     return program
 
 
+class ProgramExited(AssertionError):
+    """The program ended while a test waited for it: no wait can succeed."""
+
+
 def wait_for(what, probe, timeout=DEADLINE):
     """Polls probe() until it returns something truthy; fails with what it
     last saw when the deadline passes. Exceptions from the bus (an object
-    gone while we looked) count as 'not yet'."""
+    gone while we looked) count as 'not yet'; the program's end fails at once."""
     end = time.monotonic() + timeout
     last = None
     while True:
@@ -83,6 +93,8 @@ def wait_for(what, probe, timeout=DEADLINE):
             last = probe()
             if last:
                 return last
+        except ProgramExited:
+            raise
         except Exception as error:  # noqa: BLE001 - the bus raises GLib.Error and friends
             last = "%s: %s" % (type(error).__name__, error)
         if time.monotonic() >= end:
@@ -211,6 +223,9 @@ class Desktop:
             "LC_ALL": "C.UTF-8",
             "GDK_BACKEND": "x11",
             "GSETTINGS_BACKEND": "memory",
+            # A sanitized build's settings and suppressions (./dev test's
+            # sanitizer stage) reach the program under test.
+            **{name: os.environ[name] for name in SANITIZER_OPTIONS if name in os.environ},
         }
 
     def register_url_recorder(self):
@@ -299,9 +314,13 @@ class Program:
         import pyatspi
 
         self.log_path = self.desktop.path("program-%d.log" % time.monotonic_ns())
+        # A program built for another machine starts through its emulator,
+        # e.g. BRUMALINE_E2E_LAUNCHER="qemu-arm -L /". User-mode qemu runs
+        # the program in its own process, so the pid stays the program's.
+        launcher = shlex.split(os.environ.get("BRUMALINE_E2E_LAUNCHER", ""))
         with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen(
-                DIE_WITH_TEST + [self.executable], cwd=self.desktop.path("home"),
+                DIE_WITH_TEST + launcher + [self.executable], cwd=self.desktop.path("home"),
                 env=self.desktop.program_environment(),
                 stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                 start_new_session=True)
@@ -320,7 +339,7 @@ class Program:
     def _fail_if_exited(self, when):
         code = self.process.poll()
         if code is not None:
-            raise AssertionError("brumaline exited with status %d %s; its output:\n%s"
+            raise ProgramExited("brumaline exited with status %d %s; its output:\n%s"
                                  % (code, when, self.output()))
 
     def output(self):
@@ -548,6 +567,9 @@ class ProgramTestCase(unittest.TestCase):
         output = program.output()
         if output.strip():
             sys.stderr.write("--- brumaline's output in %s ---\n%s\n" % (self.id(), output))
+        reports = [marker for marker in SANITIZER_REPORTS if marker in output]
+        if reports:
+            self.fail("brumaline's sanitizers reported %s (its output is above)" % ", ".join(reports))
 
 
 def main():

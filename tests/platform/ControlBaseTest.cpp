@@ -116,7 +116,9 @@ TEST_F(ControlBase, CommonPropertiesReachTheWidget) {
   });
   GtkWidget* widget = control->Widget();
   EXPECT_FALSE(gtk_widget_get_sensitive(widget));
-  EXPECT_STREQ(gtk_widget_get_tooltip_text(widget), "Degrees");
+  gchar* tooltip = gtk_widget_get_tooltip_text(widget);  // a copy that is ours to free
+  EXPECT_STREQ(tooltip, "Degrees");
+  g_free(tooltip);
   EXPECT_FALSE(control->TabStop());
   EXPECT_EQ(control->index_, -2147483648);
   EXPECT_EQ(std::get<Text>(GetProperty(*control, "_mName")), "probe");
