@@ -1,0 +1,184 @@
+"""Screenshots of the program's real windows, and the colours in them.
+
+A window is captured with ImageMagick's `import` from the test's own X
+server, read back as a binary PPM, and written out as a PNG when a test is
+asked to keep it. Points are given in the framework's points and multiplied
+by the display scale, since a window laid out at 2x draws every point as a
+2 x 2 block of pixels.
+"""
+
+import collections
+import struct
+import subprocess
+import time
+import zlib
+
+from brumaline_e2e import DEADLINE, wait_for
+
+# ImageMagick's own program by its full path: something else called
+# `convert` or `import` may come first on a developer's PATH.
+IMPORT = "/usr/bin/import"
+
+# How long the window must look the same before it counts as drawn.
+SETTLE_GAP = 0.2
+
+
+class Rect(collections.namedtuple("Rect", "left top width height")):
+    """A control's rectangle in points, as its layout gives it."""
+
+    def scaled(self, scale):
+        return Rect(*(value * scale for value in self))
+
+    def point(self, across, down):
+        """The point at fractions `across` and `down` of the rectangle."""
+        return (self.left + int(self.width * across), self.top + int(self.height * down))
+
+
+def hex_colour(rgb):
+    return "#%02X%02X%02X" % rgb
+
+
+def rgb_of(value):
+    """0xRRGGBB, as the program's colour groups hold it, as (r, g, b)."""
+    return ((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF)
+
+
+def near(rgb, expected, tolerance):
+    return all(abs(a - b) <= tolerance for a, b in zip(rgb, expected))
+
+
+def luminance(rgb):
+    red, green, blue = rgb
+    return (0.2126 * red + 0.7152 * green + 0.0722 * blue) / 255.0
+
+
+class Picture:
+    """An RGB picture, eight bits a channel, rows top to bottom."""
+
+    def __init__(self, width, height, pixels):
+        if len(pixels) != width * height * 3:
+            raise ValueError("%d bytes for a %d x %d picture" % (len(pixels), width, height))
+        self.width = width
+        self.height = height
+        self.pixels = pixels
+
+    @classmethod
+    def from_ppm(cls, data):
+        """Reads a binary (P6) PPM with eight-bit channels."""
+        fields = []
+        at = 0
+        while len(fields) < 4:
+            while at < len(data) and data[at:at + 1].isspace():
+                at += 1
+            if data[at:at + 1] == b"#":  # a comment runs to the end of its line
+                at = data.index(b"\n", at)
+                continue
+            end = at
+            while end < len(data) and not data[end:end + 1].isspace():
+                end += 1
+            if end == at:
+                raise ValueError("a PPM header cut short")
+            fields.append(data[at:end])
+            at = end
+        magic, width, height, depth = fields[0], int(fields[1]), int(fields[2]), int(fields[3])
+        if magic != b"P6" or depth != 255:
+            raise ValueError("not an eight-bit binary PPM: %r" % fields)
+        at += 1  # the single blank after the header
+        return cls(width, height, data[at:at + width * height * 3])
+
+    def at(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            raise AssertionError("(%d, %d) lies outside the %d x %d screenshot"
+                                 % (x, y, self.width, self.height))
+        offset = (y * self.width + x) * 3
+        return tuple(self.pixels[offset:offset + 3])
+
+    def rows(self, rect):
+        """Each row of rect (in pixels), clipped to the picture, as a list of colours."""
+        left, right = max(rect.left, 0), min(rect.left + rect.width, self.width)
+        for y in range(max(rect.top, 0), min(rect.top + rect.height, self.height)):
+            yield [self.at(x, y) for x in range(left, right)]
+
+    def colours(self, rect):
+        """How often each colour occurs in rect (in pixels)."""
+        counts = collections.Counter()
+        for row in self.rows(rect):
+            counts.update(row)
+        return counts
+
+    def png(self):
+        """The picture as a PNG file: eight-bit RGB, no filtering."""
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body
+                    + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+        stride = self.width * 3
+        raw = b"".join(b"\x00" + self.pixels[y * stride:(y + 1) * stride] for y in range(self.height))
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+    def save(self, path):
+        with open(path, "wb") as out:
+            out.write(self.png())
+
+
+class XWindow(collections.namedtuple("XWindow", "id left top width height")):
+    """A top-level X window: its id, where it is on the screen, and its size."""
+
+
+def mapped_window(display, pid, title):
+    """The program's one mapped top-level X window with this title (with no
+    window manager, a child of the root window)."""
+    from Xlib import X
+    from Xlib import display as xdisplay
+    connection = xdisplay.Display(display)
+    try:
+        net_wm_pid = connection.intern_atom("_NET_WM_PID")
+        net_wm_name = connection.intern_atom("_NET_WM_NAME")
+        utf8 = connection.intern_atom("UTF8_STRING")
+        found = []
+        for window in connection.screen().root.query_tree().children:
+            owner = window.get_full_property(net_wm_pid, X.AnyPropertyType)
+            if owner is None or owner.value[0] != pid:
+                continue
+            if window.get_attributes().map_state == X.IsUnmapped:
+                continue
+            name = window.get_full_property(net_wm_name, utf8)
+            if (name.value.decode("utf-8") if name else window.get_wm_name()) == title:
+                geometry = window.get_geometry()
+                # The root's origin as the window sees it: minus the window's place.
+                origin = window.translate_coords(connection.screen().root, 0, 0)
+                found.append(XWindow(window.id, -origin.x, -origin.y, geometry.width, geometry.height))
+        if len(found) != 1:
+            raise AssertionError("expected one mapped X window titled %r, found %d" % (title, len(found)))
+        return found[0]
+    finally:
+        connection.close()
+
+
+def capture(display, window_id):
+    """One screenshot of the window, taken by ImageMagick."""
+    result = subprocess.run(
+        [IMPORT, "-silent", "-display", display, "-window", "0x%x" % window_id, "-depth", "8", "ppm:-"],
+        stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=DEADLINE)
+    if result.returncode != 0:
+        raise AssertionError("import could not capture window 0x%x: %s"
+                             % (window_id, result.stderr.decode(errors="replace")))
+    return Picture.from_ppm(result.stdout)
+
+
+def settled_capture(display, window_id):
+    """A screenshot once the window has finished drawing: two captures a
+    moment apart that are the same, and not one plain colour (a window
+    mapped but not yet painted)."""
+    previous = [None]
+
+    def steady():
+        picture = capture(display, window_id)
+        same = previous[0] is not None and previous[0].pixels == picture.pixels
+        previous[0] = picture
+        if same and picture.pixels != picture.pixels[:3] * (picture.width * picture.height):
+            return picture
+        time.sleep(SETTLE_GAP)
+        return None
+    return wait_for("window 0x%x to finish drawing" % window_id, steady)
