@@ -13,6 +13,7 @@ import subprocess
 import time
 import zlib
 
+import brumaline_e2e as e2e
 from brumaline_e2e import DEADLINE, wait_for
 
 # ImageMagick's own program by its full path: something else called
@@ -127,28 +128,18 @@ class XWindow(collections.namedtuple("XWindow", "id left top width height")):
 
 
 def mapped_window(display, pid, title):
-    """The program's one mapped top-level X window with this title (with no
-    window manager, a child of the root window)."""
-    from Xlib import X
+    """The program's one mapped top-level X window with this title."""
     from Xlib import display as xdisplay
     connection = xdisplay.Display(display)
     try:
-        net_wm_pid = connection.intern_atom("_NET_WM_PID")
-        net_wm_name = connection.intern_atom("_NET_WM_NAME")
-        utf8 = connection.intern_atom("UTF8_STRING")
         found = []
-        for window in connection.screen().root.query_tree().children:
-            owner = window.get_full_property(net_wm_pid, X.AnyPropertyType)
-            if owner is None or owner.value[0] != pid:
+        for window, mapped in e2e.top_level_windows(connection, pid, title):
+            if not mapped:
                 continue
-            if window.get_attributes().map_state == X.IsUnmapped:
-                continue
-            name = window.get_full_property(net_wm_name, utf8)
-            if (name.value.decode("utf-8") if name else window.get_wm_name()) == title:
-                geometry = window.get_geometry()
-                # The root's origin as the window sees it: minus the window's place.
-                origin = window.translate_coords(connection.screen().root, 0, 0)
-                found.append(XWindow(window.id, -origin.x, -origin.y, geometry.width, geometry.height))
+            geometry = window.get_geometry()
+            # The root's origin as the window sees it: minus the window's place.
+            origin = window.translate_coords(connection.screen().root, 0, 0)
+            found.append(XWindow(window.id, -origin.x, -origin.y, geometry.width, geometry.height))
         if len(found) != 1:
             raise AssertionError("expected one mapped X window titled %r, found %d" % (title, len(found)))
         return found[0]

@@ -300,6 +300,35 @@ def text_of(node):
         return node.name
 
 
+def top_level_windows(connection, pid, title):
+    """The X windows of process `pid` titled `title`, each with whether it
+    is mapped. With no window manager a program's top-level windows are
+    children of the root window."""
+    from Xlib import X
+    net_wm_name = connection.intern_atom("_NET_WM_NAME")
+    net_wm_pid = connection.intern_atom("_NET_WM_PID")
+    utf8 = connection.intern_atom("UTF8_STRING")
+    found = []
+    for window in connection.screen().root.query_tree().children:
+        owner = window.get_full_property(net_wm_pid, X.AnyPropertyType)
+        if owner is None or owner.value[0] != pid:
+            continue
+        name = window.get_full_property(net_wm_name, utf8)
+        text = name.value.decode("utf-8") if name else window.get_wm_name()
+        if text == title:
+            found.append((window, window.get_attributes().map_state != X.IsUnmapped))
+    return found
+
+
+def read_lines(path):
+    """The lines of a file a program writes, or none while it is not there."""
+    try:
+        with open(path) as lines:
+            return lines.read().splitlines()
+    except FileNotFoundError:
+        return []
+
+
 class Program:
     """One running brumaline, found on the accessibility bus by its pid."""
 
@@ -489,22 +518,7 @@ class Program:
             connection.close()
 
     def _x_windows(self, connection, title):
-        # With no window manager the program's top-level windows are
-        # children of the root window.
-        from Xlib import X
-        net_wm_name = connection.intern_atom("_NET_WM_NAME")
-        net_wm_pid = connection.intern_atom("_NET_WM_PID")
-        utf8 = connection.intern_atom("UTF8_STRING")
-        found = []
-        for window in connection.screen().root.query_tree().children:
-            pid = window.get_full_property(net_wm_pid, X.AnyPropertyType)
-            if pid is None or pid.value[0] != self.process.pid:
-                continue
-            name = window.get_full_property(net_wm_name, utf8)
-            text = name.value.decode("utf-8") if name else window.get_wm_name()
-            if text == title:
-                found.append((window, window.get_attributes().map_state != X.IsUnmapped))
-        return found
+        return top_level_windows(connection, self.process.pid, title)
 
     def wait_exit(self, timeout):
         try:

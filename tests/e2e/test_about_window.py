@@ -2,7 +2,7 @@
 the licence, and its two links opened by real mouse clicks."""
 
 from brumaline_e2e import (ABOUT_TITLE, CALCULATOR_TITLE, LICENSE_TITLE, ProgramTestCase, main,
-                           text_of, wait_equal)
+                           read_lines, text_of, wait_equal)
 
 SITE_URL = "http://brumaline.example.org"
 DONATE_URL = "https://donate.example.net/donate/?hosted_button_id=TARNVIK-BRUMALINE-22"
@@ -71,14 +71,6 @@ class AboutWindowTest(ProgramTestCase):
         self.assertEqual(len(images), 1, "expected one image (the donation button) in the About window")
         program.click(images[0])
         wait_equal("the URLs opened", lambda: read_lines(record), [SITE_URL, DONATE_URL])
-
-
-def read_lines(path):
-    try:
-        with open(path) as lines:
-            return lines.read().splitlines()
-    except FileNotFoundError:
-        return []
 
 
 if __name__ == "__main__":

@@ -5,7 +5,7 @@ they were, apart from what the toolkit keeps for itself."""
 import os
 
 from brumaline_e2e import (ABOUT_TITLE, CALCULATOR_TITLE, LICENSE_TITLE, ProgramTestCase, main,
-                           text_of, wait_equal, wait_for)
+                           read_lines, text_of, wait_equal, wait_for)
 from program_copies import changed_environment, changes_between, copy_program, snapshot, start_copy
 
 # What may change, and why it is the toolkit's and not the program's.
@@ -31,14 +31,6 @@ def allowed(path, change):
         if kind == "entries" and path == prefix and change == "entries changed":
             return True
     return False
-
-
-def read_lines(path):
-    try:
-        with open(path) as lines:
-            return lines.read().splitlines()
-    except FileNotFoundError:
-        return []
 
 
 class FilesWrittenTest(ProgramTestCase):
