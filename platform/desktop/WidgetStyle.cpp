@@ -206,18 +206,11 @@ void WidgetStyle::Load() {
   if (backgroundColor && paintBackground)
     css += Text(".") + StyledClass + ", ." + StyledClass + " text { background-color: " +
            CssColor(backgroundColor->For(dark)) + "; background-image: none; }\n";
-  // Setting a property to the value it has gives the same sheet: it is not
-  // parsed again.
-  if (css != loadedCss_) {
-    GError* error = nullptr;
-    if (gtk_css_provider_load_from_data(provider_, css.c_str(), -1, &error)) {
-      loadedCss_ = std::move(css);
-    } else {
-      // Only an unreadable font name could get here; the widget keeps its theme.
-      g_warning("control style not applied: %s", error ? error->message : "unknown error");
-      g_clear_error(&error);
-      loadedCss_.clear();
-    }
+  GError* error = nullptr;
+  if (!gtk_css_provider_load_from_data(provider_, css.c_str(), -1, &error)) {
+    // Only an unreadable font name could get here; the widget keeps its theme.
+    g_warning("control style not applied: %s", error ? error->message : "unknown error");
+    g_clear_error(&error);
   }
   // Reaches parts the widget made after the style was attached, too.
   AddProvider(widget_, provider_);

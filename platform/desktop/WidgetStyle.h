@@ -71,5 +71,4 @@ private:
 
   GtkWidget* widget_ = nullptr;
   GtkCssProvider* provider_ = nullptr;
-  Text loadedCss_;  // the sheet the provider holds
 };

@@ -571,8 +571,9 @@ class ProgramTestCase(unittest.TestCase):
     def tearDownClass(cls):
         cls.desktop.stop()
 
-    def start_program(self):
-        program = Program(self.desktop, self.executable)
+    def start_program(self, executable=None):
+        """Starts the program under test, or another copy of it."""
+        program = Program(self.desktop, executable or self.executable)
         self.addCleanup(self._finish, program)
         return program.start()
 

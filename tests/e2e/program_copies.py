@@ -11,8 +11,6 @@ import os
 import shutil
 import stat
 
-from brumaline_e2e import Program
-
 PICTURE = "DonatePayPal.png"
 
 
@@ -37,13 +35,6 @@ def copy_program(executable, folder, picture=None, keep_picture=True):
         with open(target, "wb") as out:
             out.write(picture)
     return copied
-
-
-def start_copy(test, executable):
-    """Starts executable as ProgramTestCase.start_program starts the build's."""
-    program = Program(test.desktop, executable)
-    test.addCleanup(test._finish, program)
-    return program.start()
 
 
 @contextlib.contextmanager

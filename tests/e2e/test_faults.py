@@ -7,7 +7,7 @@ import re
 
 from brumaline_e2e import (ABOUT_TITLE, CALCULATOR_TITLE, ProgramTestCase, main, text_of,
                            wait_equal, wait_for)
-from program_copies import PICTURE, changed_environment, copy_program, screen_colours, start_copy
+from program_copies import PICTURE, changed_environment, copy_program, screen_colours
 
 SITE_URL = "http://brumaline.example.org"
 DONATE_URL = "https://donate.example.net/donate/?hosted_button_id=TARNVIK-BRUMALINE-22"
@@ -47,7 +47,7 @@ class FaultsTest(ProgramTestCase):
                 folder = self.desktop.path("program-with-%s-picture" % case)
                 executable = copy_program(self.executable, folder, picture,
                                           keep_picture=picture is not None)
-                program = start_copy(self, executable)
+                program = self.start_program(executable)
                 calculator = program.window(CALCULATOR_TITLE)
                 program.press(calculator, "About")
                 about = program.window(ABOUT_TITLE)

@@ -6,7 +6,7 @@ import os
 
 from brumaline_e2e import (ABOUT_TITLE, CALCULATOR_TITLE, LICENSE_TITLE, ProgramTestCase, main,
                            read_lines, text_of, wait_equal, wait_for)
-from program_copies import changed_environment, changes_between, copy_program, snapshot, start_copy
+from program_copies import changed_environment, changes_between, copy_program, snapshot
 
 # What may change, and why it is the toolkit's and not the program's.
 ALLOWED = {
@@ -68,7 +68,7 @@ class FilesWrittenTest(ProgramTestCase):
         before = {name: snapshot(root) for name, root in trees.items()}
 
         with changed_environment(desktop, HOME=home):
-            program = start_copy(self, executable)
+            program = self.start_program(executable)
         self.use_every_window(program, record)
         program.close_window(CALCULATOR_TITLE)
         self.assertEqual(program.wait_exit(timeout=5), 0, program.output())
