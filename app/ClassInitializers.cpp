@@ -4,7 +4,7 @@
 // lookup, so nothing depends on this order.
 #include <array>
 
-#include "app/TarnvikBrumaline.h"
+#include "frame/TarnvikBrumaline.h"
 #include "calculator/Window1.h"
 #include "info/winAbout.h"
 #include "info/winLicense.h"

@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
-#include "app/Maker.h"
-#include "app/TarnvikBrumaline.h"
+#include "frame/Maker.h"
+#include "frame/TarnvikBrumaline.h"
 #include "calculator/Window1.h"
 #include "platform/desktop/Framework.h"
 #include "platform/runtime/Delegate.h"

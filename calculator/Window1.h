@@ -5,7 +5,7 @@
 #include "platform/desktop/DesktopLabel.h"
 #include "platform/desktop/DesktopSeparator.h"
 #include "platform/desktop/DesktopTextField.h"
-#include "app/WindowFrame.h"
+#include "frame/WindowFrame.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/kit/DesktopCustomButton.h"
 

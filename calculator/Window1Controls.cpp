@@ -1,6 +1,6 @@
 // The calculator window's sixteen controls, created in tab order.
-#include "app/ControlTables.h"
-#include "app/WindowFrame.h"
+#include "frame/ControlTables.h"
+#include "frame/WindowFrame.h"
 #include "calculator/Window1.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The calculate buttons: read the two fields, compute, show the result.
-#include "app/WindowFrame.h"
+#include "frame/WindowFrame.h"
 #include "calculator/Window1.h"
 #include "platform/runtime/NumberText.h"
 

@@ -1,6 +1,6 @@
 // The About and License buttons: each shows its information window on its
 // own, not modal, creating it when there is none.
-#include "app/WindowFrame.h"
+#include "frame/WindowFrame.h"
 #include "calculator/Window1.h"
 #include "info/winAbout.h"
 #include "info/winLicense.h"

@@ -1,4 +1,4 @@
-#include "app/ControlTables.h"
+#include "frame/ControlTables.h"
 
 namespace {
 

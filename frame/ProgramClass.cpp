@@ -1,4 +1,4 @@
-#include "app/ProgramClass.h"
+#include "frame/ProgramClass.h"
 
 #include "platform/runtime/FrameworkClass.h"
 

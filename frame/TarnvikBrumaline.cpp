@@ -1,8 +1,8 @@
-#include "app/TarnvikBrumaline.h"
+#include "frame/TarnvikBrumaline.h"
 
 #include <array>
 
-#include "app/ProgramClass.h"
+#include "frame/ProgramClass.h"
 #include "platform/runtime/Events.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/WindowFrame.h"
+#include "frame/WindowFrame.h"
 
 namespace WindowFrame {
 

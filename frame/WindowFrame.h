@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "app/ProgramClass.h"
+#include "frame/ProgramClass.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/runtime/ColorGroup.h"
 #include "platform/runtime/Events.h"

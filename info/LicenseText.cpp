@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/Maker.h"
-#include "app/WindowFrame.h"
+#include "frame/Maker.h"
+#include "frame/WindowFrame.h"
 #include "platform/runtime/EndOfLine.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "app/ControlTables.h"
-#include "app/Maker.h"
-#include "app/TarnvikBrumaline.h"
-#include "app/WindowFrame.h"
+#include "frame/ControlTables.h"
+#include "frame/Maker.h"
+#include "frame/TarnvikBrumaline.h"
+#include "frame/WindowFrame.h"
 #include "info/DonatePayPal.h"
 #include "info/winLicense.h"
 #include "platform/desktop/ShowURL.h"

@@ -5,7 +5,7 @@
 #include "platform/desktop/DesktopButton.h"
 #include "platform/desktop/DesktopImageViewer.h"
 #include "platform/desktop/DesktopLabel.h"
-#include "app/WindowFrame.h"
+#include "frame/WindowFrame.h"
 #include "platform/desktop/DesktopWindow.h"
 
 class winAbout : public DesktopWindow {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/ControlTables.h"
-#include "app/WindowFrame.h"
+#include "frame/ControlTables.h"
+#include "frame/WindowFrame.h"
 #include "info/LicenseText.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // button that closes the window. The only resizable window of the program.
 #include "platform/desktop/DesktopBevelButton.h"
 #include "platform/desktop/DesktopTextArea.h"
-#include "app/WindowFrame.h"
+#include "frame/WindowFrame.h"
 #include "platform/desktop/DesktopWindow.h"
 
 class winLicense : public DesktopWindow {

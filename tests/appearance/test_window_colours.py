@@ -34,7 +34,7 @@ from window_pictures import (IMPORT, Rect, hex_colour, luminance, mapped_window,
 ORANGE = rgb_of(0xF26B3A)       # calculator/Window1Controls.cpp: Orange's ButtonColor
 GREEN = rgb_of(0x008000)        # Green's ButtonColor
 CAPTION_WHITE = rgb_of(0xFFFFFF)  # the TextColor of both sets
-BLACK = rgb_of(0x000000)        # app/WindowFrame.h: BlackText
+BLACK = rgb_of(0x000000)        # frame/WindowFrame.h: BlackText
 WHITE = rgb_of(0xFFFFFF)        # WhiteBackground
 LIGHT_GREEN = rgb_of(0x80FF80)  # info/winLicense.cpp: btnOK's BackgroundColor
 LINK_BLUE = rgb_of(0x0000FF)    # info/winAbout.cpp: lblLink's TextColor

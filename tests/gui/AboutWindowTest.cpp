@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/ControlTables.h"
-#include "app/Maker.h"
+#include "frame/ControlTables.h"
+#include "frame/Maker.h"
 #include "info/DonatePayPal.h"
 #include "info/winAbout.h"
 #include "info/winLicense.h"

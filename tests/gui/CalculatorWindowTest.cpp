@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "app/ControlTables.h"
-#include "app/WindowFrame.h"
+#include "frame/ControlTables.h"
+#include "frame/WindowFrame.h"
 #include "platform/runtime/ClassRecord.h"
 #include "platform/runtime/ColorGroup.h"
 #include "tests/gui/StartedProgram.h"

@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "app/ControlTables.h"
-#include "app/Maker.h"
+#include "frame/ControlTables.h"
+#include "frame/Maker.h"
 #include "info/LicenseText.h"
 #include "info/winLicense.h"
 #include "tests/gui/StartedProgram.h"

@@ -2,7 +2,7 @@
 // The program as its start-up leaves it, without the blocking event loop:
 // the tests run the loop themselves, a step at a time, as they need it.
 #include "app/Startup.h"
-#include "app/TarnvikBrumaline.h"
+#include "frame/TarnvikBrumaline.h"
 #include "calculator/Window1.h"
 #include "tests/support/GtkTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
-#include "app/ControlTables.h"
+#include "frame/ControlTables.h"
 #include "platform/desktop/DesktopUIControl.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/Framework.h"

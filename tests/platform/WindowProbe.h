@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ControlTables.h"
+#include "frame/ControlTables.h"
 #include "platform/desktop/DesktopUIControl.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/runtime/Binding.h"
