@@ -190,8 +190,7 @@ TEST_F(ControlBase, NormalizedSizesLetAFieldKeepItsLayoutHeight) {
   gtk_fixed_put(GTK_FIXED(fixed), entry, 0, 0);
   gtk_container_add(GTK_CONTAINER(window), fixed);
   gtk_widget_show_all(window);
-  ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(entry); }));
-  Settle(std::chrono::milliseconds(50));
+  ASSERT_TRUE(WaitUntilPainted(window));
 
   GdkRectangle allocated = AllocationOf(entry);
   EXPECT_EQ(allocated.width, 80);

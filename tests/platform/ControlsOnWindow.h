@@ -54,8 +54,8 @@ protected:
   // Lets the window lay out and draw.
   void ShowAndSettle() {
     GtkWidget* top = window_->GtkWindowWidget();
-    RunUntil([&] { return gtk_widget_get_mapped(top); });
-    Settle(std::chrono::milliseconds(150));
+    ASSERT_TRUE(WaitUntilPainted(top)) << "the window is shown and laid out";
+    Settle(std::chrono::milliseconds(50));
   }
 
   Ref<DesktopWindow> window_;

@@ -205,11 +205,6 @@ TEST_F(LicenceTextArea, ShowsItsColours) {
   ShowAndSettle();
 
   GtkWidget* view = GTK_WIDGET(View());
-  // On a loaded machine the view may still wait for its size after the
-  // window has settled; drawing it then draws nothing.
-  ASSERT_TRUE(RunUntil([&] {
-    return gtk_widget_get_allocated_width(view) > 80 && gtk_widget_get_allocated_height(view) > 40;
-  })) << "the view is laid out";
   const int width = gtk_widget_get_allocated_width(view);
   const int height = gtk_widget_get_allocated_height(view);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
