@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/DesktopButton.h"
 #include "platform/desktop/DesktopTextArea.h"
@@ -68,6 +69,20 @@ std::string AccessibleUnderline(GtkTextView* view, int offset) {
   }
   atk_attribute_set_free(attributes);
   return underline;
+}
+
+// The labels of a menu's items, its submenus' included.
+void CollectLabels(GtkWidget* menu, std::vector<std::string>& labels) {
+  GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+  for (GList* item = items; item; item = item->next) {
+    if (!GTK_IS_MENU_ITEM(item->data)) continue;
+    // The text the item shows, without mnemonics or markup.
+    GtkWidget* child = gtk_bin_get_child(GTK_BIN(item->data));
+    if (GTK_IS_LABEL(child)) labels.push_back(gtk_label_get_text(GTK_LABEL(child)));
+    if (GtkWidget* submenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(item->data)))
+      CollectLabels(submenu, labels);
+  }
+  g_list_free(items);
 }
 
 // Whether gspell is loaded in this process (its run-time library's soname).
@@ -274,6 +289,34 @@ TEST_F(LicenceTextArea, UnderlinesMisspelledWordsAsTheUserTypes) {
   EXPECT_FALSE(UnderlinedAsError(View(), 5)) << "text";
   EXPECT_EQ(AccessibleUnderline(View(), 0), "error");
   EXPECT_EQ(AccessibleUnderline(View(), 5), "none");
+
+  // The context menu on the word offers the checker's suggestions.
+  struct Popup {
+    GtkWidget* menu = nullptr;
+    std::vector<std::string> labels;
+  } popup;
+  gulong watch = g_signal_connect_after(
+      View(), "populate-popup",
+      G_CALLBACK(+[](GtkTextView*, GtkWidget* menu, gpointer data) {
+        auto& shown = *static_cast<Popup*>(data);
+        shown.menu = menu;
+        CollectLabels(menu, shown.labels);
+      }),
+      &popup);
+  GtkTextBuffer* buffer = gtk_text_view_get_buffer(View());
+  GtkTextIter cursor;
+  gtk_text_buffer_get_iter_at_offset(buffer, &cursor, 2);
+  gtk_text_buffer_place_cursor(buffer, &cursor);
+  gboolean handled = FALSE;
+  g_signal_emit_by_name(View(), "popup-menu", &handled);
+  // The menu is built once GTK knows what the clipboard holds.
+  ASSERT_TRUE(RunUntil([&] { return popup.menu != nullptr; }));
+  g_signal_handler_disconnect(View(), watch);
+  EXPECT_NE(std::find(popup.labels.begin(), popup.labels.end(), "This"), popup.labels.end())
+      << "suggestions for Thsi, among: " << ::testing::PrintToString(popup.labels);
+  gtk_menu_popdown(GTK_MENU(popup.menu));
+  gtk_text_buffer_get_end_iter(buffer, &cursor);
+  gtk_text_buffer_place_cursor(buffer, &cursor);
 
   // Switched off and on again while the program runs.
   area_->SetAllowSpellChecking(false);
