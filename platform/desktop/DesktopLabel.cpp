@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/desktop/DesktopSession.h"
 #include "platform/desktop/TableSized.h"
 #include "platform/runtime/Lifecycle.h"
 #include "platform/runtime/Property.h"
@@ -103,6 +104,7 @@ void DesktopLabel::ApplyLayout() {
 }
 
 void DesktopLabel::SetText(const ::Text& text) {
+  RequireMainThread("DesktopLabel.Text");
   text_ = text;
   if (label_) gtk_label_set_text(label_, text_.c_str());
 }

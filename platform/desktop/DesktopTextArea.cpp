@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopTextArea.h"
 
+#include "platform/desktop/SpellChecking.h"
 #include "platform/runtime/Property.h"
 
 const ClassRecord& DesktopTextArea::Lookup_() {
@@ -51,7 +52,7 @@ const ClassRecord& DesktopTextArea::Lookup_() {
                   "HasVerticalScrollbar", "b"),
               Accessors<&A::HasHorizontalScrollbar, &A::SetHasHorizontalScrollbar>(
                   "HasHorizontalScrollbar", "b"),
-              Field<&A::allowStyledText_>("AllowStyledText", "b"),
+              Accessors<&A::AllowStyledText, &A::SetAllowStyledText>("AllowStyledText", "b"),
               Field<&A::hideSelection_>("HideSelection", "b"),
               Field<&A::multiline_>("Multiline", "b"),
               Field<&A::lineHeight_>("LineHeight", "f8"),
@@ -124,6 +125,25 @@ void DesktopTextArea::ApplySettings() {
                                  hasHorizontalScrollbar_ ? GTK_POLICY_AUTOMATIC : GTK_POLICY_NEVER,
                                  hasVerticalScrollbar_ ? GTK_POLICY_AUTOMATIC : GTK_POLICY_NEVER);
   gtk_scrolled_window_set_shadow_type(scroller_, HasBorder() ? GTK_SHADOW_IN : GTK_SHADOW_NONE);
+  SpellChecking::SetInlineChecking(view_, AllowSpellChecking());
+  ApplyStyledText();
+}
+
+void DesktopTextArea::ApplyStyledText() {
+  // GTK's own rich-text format (the tag set with no name, which every GTK
+  // text view that keeps styles offers): copied text carries its tags, and
+  // pasted text in that format brings its tags with it. Another view's tags
+  // are not in this buffer's table, so pasting makes copies of them here.
+  // Without the format the clipboard gives and takes plain text only.
+  if (allowStyledText_ && styledCopy_ == GDK_NONE) {
+    styledCopy_ = gtk_text_buffer_register_serialize_tagset(buffer_, nullptr);
+    styledPaste_ = gtk_text_buffer_register_deserialize_tagset(buffer_, nullptr);
+    gtk_text_buffer_deserialize_set_can_create_tags(buffer_, styledPaste_, TRUE);
+  } else if (!allowStyledText_ && styledCopy_ != GDK_NONE) {
+    gtk_text_buffer_unregister_serialize_format(buffer_, styledCopy_);
+    gtk_text_buffer_unregister_deserialize_format(buffer_, styledPaste_);
+    styledCopy_ = styledPaste_ = GDK_NONE;
+  }
 }
 
 void DesktopTextArea::SetHasVerticalScrollbar(bool has) {
@@ -133,6 +153,11 @@ void DesktopTextArea::SetHasVerticalScrollbar(bool has) {
 
 void DesktopTextArea::SetHasHorizontalScrollbar(bool has) {
   hasHorizontalScrollbar_ = has;
+  SettingsChanged();
+}
+
+void DesktopTextArea::SetAllowStyledText(bool allow) {
+  allowStyledText_ = allow;
   SettingsChanged();
 }
 

@@ -4,7 +4,9 @@
 // Lines wrap at word boundaries unless the area has a horizontal scroll bar.
 // The Tab key moves the focus on unless AllowTabs lets it insert a tab, and
 // no limit applies to the length of the text unless MaximumCharactersAllowed
-// sets one (on what the user types, as for text fields).
+// sets one (on what the user types, as for text fields). AllowSpellChecking
+// underlines misspelled words as they are typed (SpellChecking.h), and
+// AllowStyledText lets text copied from a GTK text view keep its styles.
 #include <cstdint>
 
 #include "platform/desktop/DesktopTextControl.h"
@@ -21,11 +23,12 @@ class DesktopTextArea : public DesktopTextControl {
   void SetHasVerticalScrollbar(bool has);
   bool HasHorizontalScrollbar() const { return hasHorizontalScrollbar_; }
   void SetHasHorizontalScrollbar(bool has);
+  bool AllowStyledText() const { return allowStyledText_; }
+  void SetAllowStyledText(bool allow);
 
   // Settings of the framework's text area kept as set, with no effect of
-  // their own here: the text is plain, selections always show, lines have
-  // the font's own height, and text is always Unicode.
-  bool allowStyledText_ = true;
+  // their own here: selections always show, lines have the font's own
+  // height, and text is always Unicode.
   bool hideSelection_ = true;
   bool multiline_ = true;
   double lineHeight_ = 0.0;
@@ -40,6 +43,7 @@ class DesktopTextArea : public DesktopTextControl {
   void ApplySettings();
 
  private:
+  void ApplyStyledText();
   static void OnInsertText(GtkTextBuffer* buffer, GtkTextIter* location, gchar* text, gint length,
                            gpointer self);
   static void OnChanged(GtkTextBuffer* buffer, gpointer self);
@@ -50,6 +54,10 @@ class DesktopTextArea : public DesktopTextControl {
   gulong insertHandler_ = 0;
   bool hasVerticalScrollbar_ = true;
   bool hasHorizontalScrollbar_ = false;
+  bool allowStyledText_ = true;
+  // GTK's rich-text format, while registered on the buffer.
+  GdkAtom styledCopy_ = GDK_NONE;
+  GdkAtom styledPaste_ = GDK_NONE;
   // Set while the program's own text goes in: the limit is on typing only.
   bool showingProgramText_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopTextControl.h"
 
+#include "platform/desktop/DesktopSession.h"
 #include "platform/desktop/FrameworkTypes.h"
 #include "platform/runtime/Property.h"
 
@@ -91,7 +92,13 @@ void DesktopTextControl::SettingsChanged() {
   if (made_) Call(*this, Slots::ApplySettings);
 }
 
+const ::Text& DesktopTextControl::Text() const {
+  RequireMainThread("DesktopTextControl.Text");
+  return text_;
+}
+
 void DesktopTextControl::SetText(const ::Text& text) {
+  RequireMainThread("DesktopTextControl.Text");
   text_ = text;
   if (made_) Call(*this, Slots::ShowText, ::Text(text));
 }

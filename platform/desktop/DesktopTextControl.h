@@ -37,7 +37,9 @@ public:
   void Constructor();
 
   // ---- Properties shared by fields and areas -------------------------------
-  const ::Text& Text() const { return text_; }
+  // What the user sees; read and set only on the main thread, where the
+  // widget changes it.
+  const ::Text& Text() const;
   void SetText(const ::Text& text);
   std::int32_t TextAlignment() const { return alignment_; }
   void SetTextAlignment(std::int32_t alignment);

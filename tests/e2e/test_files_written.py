@@ -21,6 +21,12 @@ ALLOWED = {
     # for screen readers to reach the program directly, and removes it when
     # the program ends: only the folder's modification time stays changed.
     "runtime": "entries",
+    # The spell checker of the licence text (gspell over enchant) opens the
+    # user's personal word list for its language, which its context menu's
+    # "Add to Dictionary" fills, and creates it empty the first time.
+    "config/enchant": "subtree",
+    # The parent folder of that list, which enchant may have to create.
+    "config": "entries",
 }
 
 

@@ -1,10 +1,13 @@
 // The framework's text area with the licence window's table: editable,
 // wrapping, no length limit, the Tab key moving on instead of typing a tab,
-// and text that survives the round trip through GTK byte for byte.
+// text that survives the round trip through GTK byte for byte, misspelled
+// words underlined, and styles kept through the clipboard.
+#include <dlfcn.h>
 #include <gdk/gdkkeysyms.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/DesktopButton.h"
 #include "platform/desktop/DesktopTextArea.h"
@@ -34,6 +37,59 @@ std::string BufferText(GtkTextView* view) {
 void Type(GtkTextView* view, const std::string& text) {
   gtk_text_buffer_insert_interactive_at_cursor(gtk_text_view_get_buffer(view), text.data(),
                                                static_cast<gint>(text.size()), TRUE);
+}
+
+// Whether the characters from `offset` on carry a tag that underlines them
+// as an error: the spell checker's mark.
+bool UnderlinedAsError(GtkTextView* view, int offset) {
+  GtkTextIter at;
+  gtk_text_buffer_get_iter_at_offset(gtk_text_view_get_buffer(view), &at, offset);
+  GSList* tags = gtk_text_iter_get_tags(&at);
+  bool found = false;
+  for (GSList* tag = tags; tag; tag = tag->next) {
+    gboolean set = FALSE;
+    PangoUnderline underline = PANGO_UNDERLINE_NONE;
+    g_object_get(tag->data, "underline-set", &set, "underline", &underline, nullptr);
+    found = found || (set && underline == PANGO_UNDERLINE_ERROR);
+  }
+  g_slist_free(tags);
+  return found;
+}
+
+// The same as it reaches assistive technologies: the accessible text's
+// "underline" attribute there.
+std::string AccessibleUnderline(GtkTextView* view, int offset) {
+  AtkText* text = ATK_TEXT(gtk_widget_get_accessible(GTK_WIDGET(view)));
+  gint start = 0, end = 0;
+  AtkAttributeSet* attributes = atk_text_get_run_attributes(text, offset, &start, &end);
+  std::string underline = "none";
+  for (AtkAttributeSet* item = attributes; item; item = item->next) {
+    auto* attribute = static_cast<AtkAttribute*>(item->data);
+    if (std::string(attribute->name) == "underline") underline = attribute->value;
+  }
+  atk_attribute_set_free(attributes);
+  return underline;
+}
+
+// The labels of a menu's items, its submenus' included.
+void CollectLabels(GtkWidget* menu, std::vector<std::string>& labels) {
+  GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+  for (GList* item = items; item; item = item->next) {
+    if (!GTK_IS_MENU_ITEM(item->data)) continue;
+    // The text the item shows, without mnemonics or markup.
+    GtkWidget* child = gtk_bin_get_child(GTK_BIN(item->data));
+    if (GTK_IS_LABEL(child)) labels.push_back(gtk_label_get_text(GTK_LABEL(child)));
+    if (GtkWidget* submenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(item->data)))
+      CollectLabels(submenu, labels);
+  }
+  g_list_free(items);
+}
+
+// Whether gspell is loaded in this process (its run-time library's soname).
+bool GspellLoaded() {
+  void* library = dlopen("libgspell-1.so.2", RTLD_NOW | RTLD_NOLOAD);
+  if (library) dlclose(library);
+  return library != nullptr;
 }
 
 class LicenceTextArea : public ControlsOnWindow {
@@ -85,7 +141,7 @@ TEST_F(LicenceTextArea, TakesItsTable) {
   EXPECT_TRUE(area_->LockLeft() && area_->LockTop() && area_->LockRight() && area_->LockBottom());
   EXPECT_FALSE(area_->TabStop());
   EXPECT_TRUE(area_->AllowSpellChecking());
-  EXPECT_TRUE(area_->allowStyledText_);
+  EXPECT_TRUE(area_->AllowStyledText());
   EXPECT_EQ(area_->FontSize(), 14.0f);
   EXPECT_EQ(area_->lineSpacing_, 1.0);
   EXPECT_EQ(area_->unicodeMode_, 1);
@@ -224,6 +280,98 @@ TEST_F(LicenceTextArea, ShowsItsColours) {
   cairo_surface_destroy(surface);
 }
 
+TEST_F(LicenceTextArea, UnderlinesMisspelledWordsAsTheUserTypes) {
+  ShowAndSettle();
+  ASSERT_TRUE(GspellLoaded()) << "the licence table turns spell checking on";
+  gtk_widget_grab_focus(GTK_WIDGET(View()));
+  Type(View(), "Thsi text ");
+  ASSERT_TRUE(RunUntil([&] { return UnderlinedAsError(View(), 0); })) << "Thsi";
+  EXPECT_FALSE(UnderlinedAsError(View(), 5)) << "text";
+  EXPECT_EQ(AccessibleUnderline(View(), 0), "error");
+  EXPECT_EQ(AccessibleUnderline(View(), 5), "none");
+
+  // The context menu on the word offers the checker's suggestions.
+  struct Popup {
+    GtkWidget* menu = nullptr;
+    std::vector<std::string> labels;
+  } popup;
+  gulong watch = g_signal_connect_after(
+      View(), "populate-popup",
+      G_CALLBACK(+[](GtkTextView*, GtkWidget* menu, gpointer data) {
+        auto& shown = *static_cast<Popup*>(data);
+        shown.menu = menu;
+        CollectLabels(menu, shown.labels);
+      }),
+      &popup);
+  GtkTextBuffer* buffer = gtk_text_view_get_buffer(View());
+  GtkTextIter cursor;
+  gtk_text_buffer_get_iter_at_offset(buffer, &cursor, 2);
+  gtk_text_buffer_place_cursor(buffer, &cursor);
+  gboolean handled = FALSE;
+  g_signal_emit_by_name(View(), "popup-menu", &handled);
+  // The menu is built once GTK knows what the clipboard holds.
+  ASSERT_TRUE(RunUntil([&] { return popup.menu != nullptr; }));
+  g_signal_handler_disconnect(View(), watch);
+  EXPECT_NE(std::find(popup.labels.begin(), popup.labels.end(), "This"), popup.labels.end())
+      << "suggestions for Thsi, among: " << ::testing::PrintToString(popup.labels);
+  gtk_menu_popdown(GTK_MENU(popup.menu));
+  gtk_text_buffer_get_end_iter(buffer, &cursor);
+  gtk_text_buffer_place_cursor(buffer, &cursor);
+
+  // Switched off and on again while the program runs.
+  area_->SetAllowSpellChecking(false);
+  EXPECT_TRUE(RunUntil([&] { return !UnderlinedAsError(View(), 0); }));
+  area_->SetAllowSpellChecking(true);
+  EXPECT_TRUE(RunUntil([&] { return UnderlinedAsError(View(), 0); }));
+
+  // Whatever the text, the checker goes through it.
+  for (const char* text : {"Grüße naïve café ", "中文 日本語 한국어 עברית العربية ",
+                           "👋🏽 🧑‍🚀 🇸🇪 ", "don't O'Neil e-mail 3.14 x² ", "\t\n\n  \u200B ",
+                           "Thsi"}) {
+    Type(View(), text);
+    Settle(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(UnderlinedAsError(View(), 0));
+  EXPECT_EQ(area_->Text().rfind("Thsi text Grüße", 0), 0u);
+}
+
+TEST_F(LicenceTextArea, PastedTextKeepsItsStylesOnlyWhereStyledTextIsAllowed) {
+  // Another GTK text view that keeps styles, holding a bold word.
+  GtkWidget* other = g_object_ref_sink(gtk_text_view_new());
+  GtkTextBuffer* source = gtk_text_view_get_buffer(GTK_TEXT_VIEW(other));
+  gtk_text_buffer_register_serialize_tagset(source, nullptr);
+  GtkTextTag* bold = gtk_text_buffer_create_tag(source, nullptr, "weight", PANGO_WEIGHT_BOLD, nullptr);
+  GtkTextIter end;
+  gtk_text_buffer_get_end_iter(source, &end);
+  gtk_text_buffer_insert_with_tags(source, &end, "Bold", -1, bold, nullptr);
+  ShowAndSettle();
+  GtkClipboard* clipboard = gtk_widget_get_clipboard(GTK_WIDGET(View()), GDK_SELECTION_CLIPBOARD);
+  GtkTextBuffer* target = gtk_text_view_get_buffer(View());
+
+  auto weightAfterPasting = [&] {
+    GtkTextIter start, stop;
+    gtk_text_buffer_get_bounds(source, &start, &stop);
+    gtk_text_buffer_select_range(source, &start, &stop);
+    gtk_text_buffer_copy_clipboard(source, clipboard);
+    area_->SetText("");
+    gtk_text_buffer_paste_clipboard(target, clipboard, nullptr, TRUE);
+    EXPECT_TRUE(RunUntil([&] { return area_->Text() == "Bold"; })) << area_->Text();
+    GtkTextIter first;
+    gtk_text_buffer_get_start_iter(target, &first);
+    GtkTextAttributes* attributes = gtk_text_view_get_default_attributes(View());
+    gtk_text_iter_get_attributes(&first, attributes);
+    int weight = pango_font_description_get_weight(attributes->font);
+    gtk_text_attributes_unref(attributes);
+    return weight;
+  };
+  EXPECT_EQ(weightAfterPasting(), PANGO_WEIGHT_BOLD) << "AllowStyledText true";
+  area_->SetAllowStyledText(false);
+  EXPECT_EQ(weightAfterPasting(), PANGO_WEIGHT_NORMAL) << "AllowStyledText false: plain text";
+  area_->SetAllowStyledText(true);
+  EXPECT_EQ(weightAfterPasting(), PANGO_WEIGHT_BOLD) << "allowed again";
+  g_object_unref(other);
+}
+
 TEST_F(LicenceTextArea, StillTakesTheProgramsCallsOnceItsWindowClosed) {
   ShowAndSettle();
   Call(*window_, DesktopWindow::Slots::Close);
@@ -232,6 +380,9 @@ TEST_F(LicenceTextArea, StillTakesTheProgramsCallsOnceItsWindowClosed) {
   area_->SetReadOnly(true);
   area_->SetHasHorizontalScrollbar(true);
   area_->SetMaximumCharactersAllowed(3);
+  area_->SetAllowSpellChecking(false);
+  area_->SetAllowSpellChecking(true);
+  area_->SetAllowStyledText(false);
   EXPECT_EQ(area_->Text(), "after closing");
 }
 

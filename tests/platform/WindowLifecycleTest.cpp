@@ -3,8 +3,11 @@
 // shown, hidden and closed, by the program or by the title-bar button.
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <thread>
 
+#include "platform/desktop/DesktopLabel.h"
+#include "platform/desktop/DesktopTextField.h"
 #include "platform/runtime/ColorGroup.h"
 #include "platform/runtime/Property.h"
 #include "tests/platform/WindowProbe.h"
@@ -245,31 +248,56 @@ TEST_F(WindowLifecycle, ControlsAreMadeForTheWindowAndFoundByName) {
 
 TEST_F(WindowLifecycle, TheUserInterfaceRefusesOtherThreads) {
   Ref<ProbeWindow> window = MakeWindow();
+  Ref<DesktopLabel> label;
+  Ref<DesktopTextField> field;
+  window->createControls = [&](ProbeWindow& w) {
+    auto make = [&](const ClassRecord& record, const char* name) {
+      Ref<Object> made = Call(w, DesktopWindow::Slots::New_,
+                              static_cast<void*>(const_cast<ClassRecord*>(&record)));
+      Call(*made, DesktopUIControl::Slots::Constructor);
+      Call(w, DesktopWindow::Slots::AddControl_, Text(name), made);
+      return made;
+    };
+    label = CheckCast<DesktopLabel>(make(DesktopLabel::Lookup_(), "lblResult"));
+    field = CheckCast<DesktopTextField>(make(DesktopTextField::Lookup_(), "txtValue"));
+  };
   Call(*window, DesktopWindow::Slots::Constructor);
-  auto fromAnotherThread = [&](auto action) {
+  label->SetText("on the main thread");
+  field->SetText("42");
+  Ref<ProbeWindow> other = MakeWindow();
+
+  // What a handler does with the user interface, each from a worker thread.
+  const struct {
+    const char* what;
+    std::function<void()> action;
+  } calls[] = {
+      {"window Width set", [&] { window->SetWidth(500); }},
+      {"window Title set", [&] { SetProperty(*window, "Title", Text("x")); }},
+      {"window Show", [&] { Call(*window, DesktopWindow::Slots::Show, Ref<DesktopWindow>()); }},
+      {"window Close", [&] { Call(*window, DesktopWindow::Slots::Close); }},
+      {"window Constructor", [&] { Call(*other, DesktopWindow::Slots::Constructor); }},
+      {"label Text set", [&] { SetProperty(*label, "Text", Text("from a worker")); }},
+      {"field Text get", [&] { (void)GetProperty(*field, "Text"); }},
+      {"field Text set", [&] { SetProperty(*field, "Text", Text("7")); }},
+  };
+  for (const auto& call : calls) {
     Text raisedClass;
     std::thread worker([&] {
       try {
-        action();
+        call.action();
       } catch (const Raised& raised) {
         raisedClass = ExceptionClassName(*raised.Exception());
       }
     });
     worker.join();
-    return raisedClass;
-  };
-  EXPECT_EQ(fromAnotherThread([&] { window->SetWidth(500); }), "ThreadAccessingUIException");
-  EXPECT_EQ(fromAnotherThread([&] { SetProperty(*window, "Title", Text("x")); }),
-            "ThreadAccessingUIException");
-  EXPECT_EQ(fromAnotherThread([&] { Call(*window, DesktopWindow::Slots::Show, Ref<DesktopWindow>()); }),
-            "ThreadAccessingUIException");
-  EXPECT_EQ(fromAnotherThread([&] { Call(*window, DesktopWindow::Slots::Close); }),
-            "ThreadAccessingUIException");
-  Ref<ProbeWindow> other = MakeWindow();
-  EXPECT_EQ(fromAnotherThread([&] { Call(*other, DesktopWindow::Slots::Constructor); }),
-            "ThreadAccessingUIException");
+    EXPECT_EQ(raisedClass, "ThreadAccessingUIException") << call.what;
+  }
+  // Nothing the workers tried took effect.
   EXPECT_EQ(window->Width(), 422);
   EXPECT_FALSE(window->IsClosed());
+  EXPECT_EQ(label->Text(), "on the main thread");
+  EXPECT_STREQ(gtk_label_get_text(label->LabelWidget()), "on the main thread");
+  EXPECT_EQ(field->Text(), "42");
 }
 
 TEST_F(WindowLifecycle, TheBackgroundColourIsPaintedOnlyWhereTheWindowHasOne) {
