@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "platform/desktop/ContentArea.h"
+#include "platform/desktop/DesktopLabel.h"
 #include "platform/desktop/DesktopSession.h"
 #include "platform/desktop/DesktopUIControl.h"
 #include "platform/desktop/WidgetStyle.h"
 #include "platform/desktop/WindowRegistry.h"
+#include "platform/runtime/Contrast.h"
 #include "platform/runtime/Lifecycle.h"
 
 namespace {
@@ -21,6 +23,18 @@ bool SameName(const Text& a, const Text& b) {
 GdkRGBA ToRgba(Color color) {
   return GdkRGBA{color.Red() / 255.0, color.Green() / 255.0, color.Blue() / 255.0,
                  color.Opacity()};
+}
+
+// The background the theme paints the window with.
+Color ThemeBackground(GtkWidget* window) {
+  GtkStyleContext* context = gtk_widget_get_style_context(window);
+  GdkRGBA* rgba = nullptr;
+  gtk_style_context_get(context, gtk_style_context_get_state(context), "background-color", &rgba,
+                        nullptr);
+  auto channel = [](double value) { return std::uint32_t(std::clamp(value, 0.0, 1.0) * 255 + 0.5); };
+  Color color{rgba ? channel(rgba->red) << 16 | channel(rgba->green) << 8 | channel(rgba->blue) : 0};
+  if (rgba) gdk_rgba_free(rgba);
+  return color;
 }
 
 }  // namespace
@@ -155,6 +169,8 @@ void DesktopWindow::Constructor() {
       RaiseEvent(*this, Events::Layout);
       RaiseEvent(*this, Events::CreateControls);
     }
+    // The labels' colours are known now.
+    ApplyBackground();
     constructing_ = false;
     RaiseEvent(*this, Events::Opening);
   } catch (...) {
@@ -516,12 +532,34 @@ void DesktopWindow::ApplyDecorations() {
 
 void DesktopWindow::ApplyBackground() {
   if (!content_) return;
-  if (hasBackgroundColor_ && backgroundColor_) {
+  if (backgroundColor_ && (hasBackgroundColor_ || LabelsNeedOwnBackground())) {
     GdkRGBA color = ToRgba(backgroundColor_->For(IsDarkAppearance()));
     ContentAreaSetBackground(content_, &color);
   } else {
     ContentAreaSetBackground(content_, nullptr);
   }
+}
+
+// A window that leaves its background to the theme (HasBackgroundColor
+// false) still paints its own background colour under a dark appearance when
+// its labels' text colours were chosen for a light window: the dark theme's
+// background would make them unreadable, and its own colour makes every one
+// of them readable. The labels are the texts drawn on the window itself;
+// every other control draws its text on a face of its own.
+bool DesktopWindow::LabelsNeedOwnBackground() const {
+  if (!IsDarkAppearance() || !backgroundColor_ || !window_) return false;
+  const Color own = backgroundColor_->For(true);
+  const Color theme = ThemeBackground(window_);
+  bool unreadable = false;
+  for (const Ref<DesktopUIControl>& control : controls_) {
+    if (!control->Class().IsA(DesktopLabel::Lookup_())) continue;
+    Ref<ColorGroup> textColor = static_cast<const DesktopLabel&>(*control).TextColor();
+    if (!textColor) continue;  // the theme's own text colour suits its background
+    const Color text = textColor->For(true);
+    if (ContrastRatio(text, own) < ReadableContrast) return false;
+    if (ContrastRatio(text, theme) < ReadableContrast) unreadable = true;
+  }
+  return unreadable;
 }
 
 void DesktopWindow::SetWidth(std::int32_t width) {
