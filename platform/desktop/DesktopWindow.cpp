@@ -5,6 +5,7 @@
 #include "platform/desktop/ContentArea.h"
 #include "platform/desktop/DesktopLabel.h"
 #include "platform/desktop/DesktopSession.h"
+#include "platform/desktop/DesktopTextField.h"
 #include "platform/desktop/DesktopUIControl.h"
 #include "platform/desktop/WidgetStyle.h"
 #include "platform/desktop/WindowRegistry.h"
@@ -23,6 +24,11 @@ bool SameName(const Text& a, const Text& b) {
 GdkRGBA ToRgba(Color color) {
   return GdkRGBA{color.Red() / 255.0, color.Green() / 255.0, color.Blue() / 255.0,
                  color.Opacity()};
+}
+
+// A field's accessible name is its caption's text, now and after a change.
+void NameAfterCaption(GtkLabel* caption, GParamSpec*, gpointer field) {
+  atk_object_set_name(gtk_widget_get_accessible(GTK_WIDGET(field)), gtk_label_get_text(caption));
 }
 
 // The background the theme paints the window with.
@@ -169,8 +175,9 @@ void DesktopWindow::Constructor() {
       RaiseEvent(*this, Events::Layout);
       RaiseEvent(*this, Events::CreateControls);
     }
-    // The labels' colours are known now.
+    // The labels' colours and every control's place are known now.
     ApplyBackground();
+    RelateFieldsToCaptions();
     constructing_ = false;
     RaiseEvent(*this, Events::Opening);
   } catch (...) {
@@ -560,6 +567,40 @@ bool DesktopWindow::LabelsNeedOwnBackground() const {
     if (ContrastRatio(text, theme) < ReadableContrast) unreadable = true;
   }
   return unreadable;
+}
+
+// A text field shows nothing of what it holds; the caption above it says it.
+// Once its controls are made, the window ties each text field to the label
+// nearest above it among those that overlap it across, so that a screen
+// reader announces the field with that caption (AT-SPI's labelled-by and
+// label-for). A label with a field of its own takes no mnemonic: it only
+// names the field.
+void DesktopWindow::RelateFieldsToCaptions() {
+  auto is = [](const Ref<DesktopUIControl>& control, const ClassRecord& record) {
+    return control->Class().IsA(record);
+  };
+  for (const Ref<DesktopUIControl>& field : controls_) {
+    if (!is(field, DesktopTextField::Lookup_())) continue;
+    const DesktopLabel* caption = nullptr;
+    for (const Ref<DesktopUIControl>& control : controls_) {
+      if (!is(control, DesktopLabel::Lookup_())) continue;
+      const auto& label = static_cast<const DesktopLabel&>(*control);
+      bool above = label.Top() + label.Height() <= field->Top();
+      bool across = label.Left() < field->Left() + field->Width() &&
+                    field->Left() < label.Left() + label.Width();
+      if (above && across &&
+          (!caption || label.Top() + label.Height() > caption->Top() + caption->Height()))
+        caption = &label;
+    }
+    if (!caption || !caption->LabelWidget()) continue;
+    // The relation is GTK's own between a label and its mnemonic widget;
+    // the name is not, so it follows the caption's text.
+    GtkWidget* entry = GTK_WIDGET(static_cast<const DesktopTextField&>(*field).EntryWidget());
+    gtk_label_set_mnemonic_widget(caption->LabelWidget(), entry);
+    NameAfterCaption(caption->LabelWidget(), nullptr, entry);
+    g_signal_connect_object(caption->LabelWidget(), "notify::label", G_CALLBACK(NameAfterCaption),
+                            entry, GConnectFlags(0));
+  }
 }
 
 void DesktopWindow::SetWidth(std::int32_t width) {

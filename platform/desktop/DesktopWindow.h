@@ -210,6 +210,7 @@ private:
   void ApplySizeLimits();
   void ApplyBackground();
   bool LabelsNeedOwnBackground() const;
+  void RelateFieldsToCaptions();
   void FollowContentSize(std::int32_t width, std::int32_t height);
   Ref<Object> FindRegistered(const Text& name) const;
   Ref<Object> FindRegisteredAt(const Text& name, std::int32_t index) const;
