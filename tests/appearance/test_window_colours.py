@@ -20,9 +20,10 @@ Keeping the screenshots: with `--screenshots DIR` (or BRUMALINE_SCREENSHOTS
 set to DIR) every screenshot taken is also written to DIR as a PNG, named
 after its window (calculator.png, about.png, license.png) with "-dark" or
 "-2x" added for the other desktops. The pictures in docs/screenshots are
-the light desktop's; from the repository root, after building in build/:
+the light and dark desktops'; from the repository root, after building in
+build/:
 
-    BRUMALINE_SCREENSHOTS=$PWD/docs/screenshots ctest --test-dir build -R appearance_light
+    BRUMALINE_SCREENSHOTS=$PWD/docs/screenshots ctest --test-dir build -R 'appearance_(light|dark)'
 """
 
 import collections
