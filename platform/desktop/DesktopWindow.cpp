@@ -175,10 +175,10 @@ void DesktopWindow::Constructor() {
       RaiseEvent(*this, Events::Layout);
       RaiseEvent(*this, Events::CreateControls);
     }
+    constructing_ = false;
     // The labels' colours and every control's place are known now.
     ApplyBackground();
     RelateFieldsToCaptions();
-    constructing_ = false;
     RaiseEvent(*this, Events::Opening);
   } catch (...) {
     // A window that failed to construct is not left half-made on screen.
@@ -554,7 +554,8 @@ void DesktopWindow::ApplyBackground() {
 // of them readable. The labels are the texts drawn on the window itself;
 // every other control draws its text on a face of its own.
 bool DesktopWindow::LabelsNeedOwnBackground() const {
-  if (!IsDarkAppearance() || !backgroundColor_ || !window_) return false;
+  // Decided once the window's construction has made its labels.
+  if (constructing_ || !IsDarkAppearance() || !backgroundColor_ || !window_) return false;
   const Color own = backgroundColor_->For(true);
   const Color theme = ThemeBackground(window_);
   bool unreadable = false;
@@ -573,8 +574,7 @@ bool DesktopWindow::LabelsNeedOwnBackground() const {
 // Once its controls are made, the window ties each text field to the label
 // nearest above it among those that overlap it across, so that a screen
 // reader announces the field with that caption (AT-SPI's labelled-by and
-// label-for). A label with a field of its own takes no mnemonic: it only
-// names the field.
+// label-for). The caption gets no mnemonic key: its text stays as it is.
 void DesktopWindow::RelateFieldsToCaptions() {
   auto is = [](const Ref<DesktopUIControl>& control, const ClassRecord& record) {
     return control->Class().IsA(record);
