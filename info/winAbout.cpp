@@ -66,6 +66,9 @@ constexpr const char* CopyrightLabel = "Copyright ";
 constexpr const char* CopyrightDate = "2024-2026";
 constexpr const char* HolderCredit = "Tove Tarnvik, Tarnvik Software";
 
+// What a screen reader calls the donation picture: what pressing it does.
+constexpr const char* DonateName = "Donate to Brumaline: opens the donation page in the browser";
+
 Ref<TarnvikBrumaline> RequireApp() { return WindowFrame::Required(App(), "application object"); }
 
 }  // namespace
@@ -120,6 +123,7 @@ void winAbout::CreateControls0_() {
   {
     Ref<DesktopImageViewer> image = WindowFrame::RequireControl<DesktopImageViewer>(*this, Rows::imgDonate.name);
     SetProperty(*image, "Image", Ref<Object>(DonatePayPal()));
+    SetProperty(*image, "AccessibilityLabel", Text(DonateName));
   }
   WindowFrame::ApplyLayout<DesktopImageViewer>(*this, Rows::imgDonate.name, PlainControlTable(Rows::imgDonate));
   WireEvent<DesktopImageViewer>(*this, Rows::imgDonate.name, DesktopImageViewer::Events::MouseDown,

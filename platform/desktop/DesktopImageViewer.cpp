@@ -147,6 +147,8 @@ const ClassRecord& DesktopImageViewer::Lookup_() {
       .properties =
           {
               Accessors<&V::Image, &V::SetImage>("Image", "o<Picture>"),
+              Accessors<&V::AccessibilityLabel, &V::SetAccessibilityLabel>("AccessibilityLabel",
+                                                                           "s"),
           },
   });
   return record;
@@ -175,7 +177,14 @@ void DesktopImageViewer::Constructor() {
   g_signal_connect(box, "button-press-event", G_CALLBACK(&DesktopImageViewer::OnButtonPress), this);
   g_signal_connect(box, "size-allocate", G_CALLBACK(&DesktopImageViewer::OnSizeAllocate), this);
   AttachWidget(box);
+  if (!accessibilityLabel_.empty()) SetAccessibilityLabel(accessibilityLabel_);
   DesktopUIControl::Constructor();
+}
+
+void DesktopImageViewer::SetAccessibilityLabel(const Text& label) {
+  accessibilityLabel_ = label;
+  if (GtkWidget* box = Widget())
+    atk_object_set_name(gtk_widget_get_accessible(box), accessibilityLabel_.c_str());
 }
 
 void DesktopImageViewer::SetImage(Ref<Picture> picture) {

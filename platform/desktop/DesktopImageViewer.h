@@ -36,6 +36,11 @@ class DesktopImageViewer : public DesktopUIControl {
   // The GtkImage that shows the picture (the control's widget is its event box).
   GtkImage* ImageWidget() const { return imageWidget_; }
 
+  // What a screen reader calls the view: what pressing it does, since the
+  // picture says it only to the eye. Empty leaves it unnamed.
+  const Text& AccessibilityLabel() const { return accessibilityLabel_; }
+  void SetAccessibilityLabel(const Text& label);
+
   // An accessibility client's "click": a press in the middle of the view.
   void PressFromAccessibility();
 
@@ -51,6 +56,7 @@ class DesktopImageViewer : public DesktopUIControl {
 
   GtkImage* imageWidget_ = nullptr;
   Ref<Picture> image_;
+  Text accessibilityLabel_;
   // The size the picture was last fitted to (-1: not fitted), so that an
   // allocation that changes nothing does not scale it again.
   std::int32_t fittedWidth_ = -1, fittedHeight_ = -1;

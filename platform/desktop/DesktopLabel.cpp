@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/desktop/DesktopSession.h"
+#include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/TableSized.h"
 #include "platform/runtime/Lifecycle.h"
 #include "platform/runtime/Property.h"
@@ -129,6 +130,8 @@ void DesktopLabel::SetSelectable(bool selectable) {
 void DesktopLabel::SetTextColor(Ref<ColorGroup> color) {
   style_.textColor = std::move(color);
   style_.Apply();
+  // Whether the window paints its own background follows its labels' colours.
+  if (DesktopWindow* window = Window()) window->RefreshAppearance();
 }
 
 gboolean DesktopLabel::OnButtonPress(GtkWidget*, GdkEventButton* event, gpointer self) {

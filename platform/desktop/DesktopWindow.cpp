@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "platform/desktop/ContentArea.h"
+#include "platform/desktop/DesktopLabel.h"
 #include "platform/desktop/DesktopSession.h"
+#include "platform/desktop/DesktopTextField.h"
 #include "platform/desktop/DesktopUIControl.h"
 #include "platform/desktop/WidgetStyle.h"
 #include "platform/desktop/WindowRegistry.h"
+#include "platform/runtime/Contrast.h"
 #include "platform/runtime/Lifecycle.h"
 
 namespace {
@@ -21,6 +24,23 @@ bool SameName(const Text& a, const Text& b) {
 GdkRGBA ToRgba(Color color) {
   return GdkRGBA{color.Red() / 255.0, color.Green() / 255.0, color.Blue() / 255.0,
                  color.Opacity()};
+}
+
+// A field's accessible name is its caption's text, now and after a change.
+void NameAfterCaption(GtkLabel* caption, GParamSpec*, gpointer field) {
+  atk_object_set_name(gtk_widget_get_accessible(GTK_WIDGET(field)), gtk_label_get_text(caption));
+}
+
+// The background the theme paints the window with.
+Color ThemeBackground(GtkWidget* window) {
+  GtkStyleContext* context = gtk_widget_get_style_context(window);
+  GdkRGBA* rgba = nullptr;
+  gtk_style_context_get(context, gtk_style_context_get_state(context), "background-color", &rgba,
+                        nullptr);
+  auto channel = [](double value) { return std::uint32_t(std::clamp(value, 0.0, 1.0) * 255 + 0.5); };
+  Color color{rgba ? channel(rgba->red) << 16 | channel(rgba->green) << 8 | channel(rgba->blue) : 0};
+  if (rgba) gdk_rgba_free(rgba);
+  return color;
 }
 
 }  // namespace
@@ -156,6 +176,9 @@ void DesktopWindow::Constructor() {
       RaiseEvent(*this, Events::CreateControls);
     }
     constructing_ = false;
+    // The labels' colours and every control's place are known now.
+    ApplyBackground();
+    RelateFieldsToCaptions();
     RaiseEvent(*this, Events::Opening);
   } catch (...) {
     // A window that failed to construct is not left half-made on screen.
@@ -516,11 +539,67 @@ void DesktopWindow::ApplyDecorations() {
 
 void DesktopWindow::ApplyBackground() {
   if (!content_) return;
-  if (hasBackgroundColor_ && backgroundColor_) {
+  if (backgroundColor_ && (hasBackgroundColor_ || LabelsNeedOwnBackground())) {
     GdkRGBA color = ToRgba(backgroundColor_->For(IsDarkAppearance()));
     ContentAreaSetBackground(content_, &color);
   } else {
     ContentAreaSetBackground(content_, nullptr);
+  }
+}
+
+// A window that leaves its background to the theme (HasBackgroundColor
+// false) still paints its own background colour under a dark appearance when
+// its labels' text colours were chosen for a light window: the dark theme's
+// background would make them unreadable, and its own colour makes every one
+// of them readable. The labels are the texts drawn on the window itself;
+// every other control draws its text on a face of its own.
+bool DesktopWindow::LabelsNeedOwnBackground() const {
+  // Decided once the window's construction has made its labels.
+  if (constructing_ || !IsDarkAppearance() || !backgroundColor_ || !window_) return false;
+  const Color own = backgroundColor_->For(true);
+  const Color theme = ThemeBackground(window_);
+  bool unreadable = false;
+  for (const Ref<DesktopUIControl>& control : controls_) {
+    if (!control->Class().IsA(DesktopLabel::Lookup_())) continue;
+    Ref<ColorGroup> textColor = static_cast<const DesktopLabel&>(*control).TextColor();
+    if (!textColor) continue;  // the theme's own text colour suits its background
+    const Color text = textColor->For(true);
+    if (ContrastRatio(text, own) < ReadableContrast) return false;
+    if (ContrastRatio(text, theme) < ReadableContrast) unreadable = true;
+  }
+  return unreadable;
+}
+
+// A text field shows nothing of what it holds; the caption above it says it.
+// Once its controls are made, the window ties each text field to the label
+// nearest above it among those that overlap it across, so that a screen
+// reader announces the field with that caption (AT-SPI's labelled-by and
+// label-for). The caption gets no mnemonic key: its text stays as it is.
+void DesktopWindow::RelateFieldsToCaptions() {
+  auto is = [](const Ref<DesktopUIControl>& control, const ClassRecord& record) {
+    return control->Class().IsA(record);
+  };
+  for (const Ref<DesktopUIControl>& field : controls_) {
+    if (!is(field, DesktopTextField::Lookup_())) continue;
+    const DesktopLabel* caption = nullptr;
+    for (const Ref<DesktopUIControl>& control : controls_) {
+      if (!is(control, DesktopLabel::Lookup_())) continue;
+      const auto& label = static_cast<const DesktopLabel&>(*control);
+      bool above = label.Top() + label.Height() <= field->Top();
+      bool across = label.Left() < field->Left() + field->Width() &&
+                    field->Left() < label.Left() + label.Width();
+      if (above && across &&
+          (!caption || label.Top() + label.Height() > caption->Top() + caption->Height()))
+        caption = &label;
+    }
+    if (!caption || !caption->LabelWidget()) continue;
+    // The relation is GTK's own between a label and its mnemonic widget;
+    // the name is not, so it follows the caption's text.
+    GtkWidget* entry = GTK_WIDGET(static_cast<const DesktopTextField&>(*field).EntryWidget());
+    gtk_label_set_mnemonic_widget(caption->LabelWidget(), entry);
+    NameAfterCaption(caption->LabelWidget(), nullptr, entry);
+    g_signal_connect_object(caption->LabelWidget(), "notify::label", G_CALLBACK(NameAfterCaption),
+                            entry, GConnectFlags(0));
   }
 }
 

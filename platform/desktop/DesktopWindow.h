@@ -184,7 +184,7 @@ public:
   // Whether Close has run (the window is no longer live).
   bool IsClosed() const { return closed_; }
   // Paints the window again after the desktop's light or dark appearance
-  // changed.
+  // changed, or a label's text colour did.
   void RefreshAppearance();
 
   DesktopWindow();
@@ -209,6 +209,8 @@ private:
   void ApplyDecorations();
   void ApplySizeLimits();
   void ApplyBackground();
+  bool LabelsNeedOwnBackground() const;
+  void RelateFieldsToCaptions();
   void FollowContentSize(std::int32_t width, std::int32_t height);
   Ref<Object> FindRegistered(const Text& name) const;
   Ref<Object> FindRegisteredAt(const Text& name, std::int32_t index) const;

@@ -6,7 +6,12 @@ window's light green OK button and the About window's blue underlined link.
 The program's colours are explicit, so they stay the same under a dark
 desktop theme, where only the theme's own chrome turns dark; and at a
 display scale of 2 every point becomes 2 x 2 pixels, so the same colours
-sit at the doubled points.
+sit at the doubled points. On every desktop each text drawn on a window's
+own background (the labels and the link) reads on what is behind it: a
+contrast of at least 4.5:1 (WCAG 2.x, level AA). Under the dark theme the
+calculator and the About window, whose labels are black, keep their own
+white background for them; the licence window, whose texts all stand on
+faces of their own, shows the theme's dark background.
 
 Run by CTest once for each desktop:
     --desktop light | dark | double-scale
@@ -15,9 +20,10 @@ Keeping the screenshots: with `--screenshots DIR` (or BRUMALINE_SCREENSHOTS
 set to DIR) every screenshot taken is also written to DIR as a PNG, named
 after its window (calculator.png, about.png, license.png) with "-dark" or
 "-2x" added for the other desktops. The pictures in docs/screenshots are
-the light desktop's; from the repository root, after building in build/:
+the light and dark desktops'; from the repository root, after building in
+build/:
 
-    BRUMALINE_SCREENSHOTS=$PWD/docs/screenshots ctest --test-dir build -R appearance_light
+    BRUMALINE_SCREENSHOTS=$PWD/docs/screenshots ctest --test-dir build -R 'appearance_(light|dark)'
 """
 
 import collections
@@ -27,8 +33,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
 
 import brumaline_e2e as e2e  # noqa: E402
-from window_pictures import (IMPORT, Rect, hex_colour, luminance, mapped_window, near, rgb_of,  # noqa: E402
-                             settled_capture)
+from window_pictures import (IMPORT, Rect, contrast, hex_colour, luminance, mapped_window, near,  # noqa: E402
+                             rgb_of, settled_capture)
 
 # The colours, as the program sets them.
 ORANGE = rgb_of(0xF26B3A)       # calculator/Window1Controls.cpp: Orange's ButtonColor
@@ -82,8 +88,11 @@ LICENSE_OK = Rect(505, 543, 84, 24)
 ABOVE_AND_BELOW_CAPTION = ((0.5, 0.1), (0.5, 0.87))
 EITHER_SIDE = ((0.25, 0.5), (0.75, 0.5))
 BESIDE_SHORT_CAPTION = ((0.2, 0.5), (0.8, 0.5))
-# An empty corner of the calculator, where the theme paints the window.
+# An empty corner of the calculator, where the window's background shows.
 CALCULATOR_CHROME = Rect(0, 0, 10, 10)
+# The licence window's strip below its text area, left of the OK button,
+# where the theme paints the window.
+LICENSE_CHROME = Rect(0, 540, 500, 36)
 
 # Inside a face the colour is painted as given, to the bit. Text is
 # antialiased: its colour is looked for among its box's pixels, allowing this
@@ -95,6 +104,13 @@ TEXT_PIXELS = 8
 UNDERLINE_POINTS = 60
 # A pixel is a shade of the link's blue when blue leads red and green by this.
 BLUE_LEAD = 64
+# Readable text (WCAG 2.x, level AA, text of normal size).
+READABLE_CONTRAST = 4.5
+# What is behind a text is the commonest colour in a band this many points
+# wide around its control. The text's strength is the contrast that its
+# TEXT_PIXELS most contrasting pixels reach: the cores of its strokes, not
+# the antialiased pixels at their edges, which thin text is mostly made of.
+BACKGROUND_BAND = 4
 
 
 class Look(collections.namedtuple("Look", "environment scale dark_chrome suffix")):
@@ -199,6 +215,20 @@ class WindowColoursTest(e2e.ProgramTestCase):
                              "%s's box %s is filled with its text colour %s"
                              % (name, tuple(box), hex_colour(colour)))
 
+    def assert_readable(self, picture, name, rect):
+        """The text in rect reads on the background around it."""
+        box = rect.scaled(self.look.scale)
+        background = picture.colours_around(box, BACKGROUND_BAND * self.look.scale).most_common(1)[0][0]
+        counts = picture.colours(box)
+        reached = 0
+        for ratio, text in sorted(((contrast(colour, background), colour) for colour in counts), reverse=True):
+            reached += counts[text]
+            if reached >= TEXT_PIXELS:
+                break
+        with self.subTest(control=name, box=tuple(box)):
+            self.assertGreaterEqual(ratio, READABLE_CONTRAST, "%s's text %s on %s has a contrast of %.2f:1"
+                                    % (name, hex_colour(text), hex_colour(background), ratio))
+
     def assert_underlined_in_blue(self, picture, name, rect):
         box = rect.scaled(self.look.scale)
         longest = 0
@@ -231,14 +261,12 @@ class WindowColoursTest(e2e.ProgramTestCase):
         self.assert_text(picture, "txtHeatIndexTemp's caret", FIRST_FIELD_CARET, BLACK)
         for name, rect in CALCULATOR_LABELS:
             self.assert_text(picture, name, rect, BLACK)
+            self.assert_readable(picture, name, rect)
 
-        # Proof that the look took effect: the theme's own window background
-        # is dark only on the dark desktop.
+        # The window behind the black labels is light on every desktop: the
+        # light theme's own, or the window's white under the dark theme.
         chrome = picture.colours(CALCULATOR_CHROME.scaled(self.look.scale)).most_common(1)[0][0]
-        if self.look.dark_chrome:
-            self.assertLess(luminance(chrome), 0.3, "the dark theme's window is %s" % hex_colour(chrome))
-        else:
-            self.assertGreater(luminance(chrome), 0.7, "the light theme's window is %s" % hex_colour(chrome))
+        self.assertGreater(luminance(chrome), 0.7, "the calculator's window is %s" % hex_colour(chrome))
 
     def test_about(self):
         program = self.start_program()
@@ -248,8 +276,10 @@ class WindowColoursTest(e2e.ProgramTestCase):
 
         for name, rect in ABOUT_LABELS:
             self.assert_text(picture, name, rect, BLACK)
+            self.assert_readable(picture, name, rect)
         self.assert_text(picture, "lblLink", ABOUT_LINK, LINK_BLUE)
         self.assert_underlined_in_blue(picture, "lblLink", ABOUT_LINK)
+        self.assert_readable(picture, "lblLink", ABOUT_LINK)
 
     def test_license(self):
         if self.look.scale != 1:
@@ -266,6 +296,15 @@ class WindowColoursTest(e2e.ProgramTestCase):
         # Below the licence's last line the text area shows only its background.
         self.assert_face(picture, "txtLicense", LICENSE_TEXT, WHITE, ((0.5, 0.9), (0.25, 0.95)))
         self.assert_text(picture, "txtLicense", LICENSE_TEXT, BLACK)
+
+        # Proof that the look took effect: where no text of the program
+        # stands, the theme's own window background is dark only on the dark
+        # desktop.
+        chrome = picture.colours(LICENSE_CHROME).most_common(1)[0][0]
+        if self.look.dark_chrome:
+            self.assertLess(luminance(chrome), 0.3, "the dark theme's window is %s" % hex_colour(chrome))
+        else:
+            self.assertGreater(luminance(chrome), 0.7, "the light theme's window is %s" % hex_colour(chrome))
 
 
 def commonest(counts):

@@ -53,6 +53,21 @@ def luminance(rgb):
     return (0.2126 * red + 0.7152 * green + 0.0722 * blue) / 255.0
 
 
+def relative_luminance(rgb):
+    """WCAG 2.x relative luminance: the sRGB channels as linear light."""
+    def linear(channel):
+        value = channel / 255.0
+        return value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4
+    red, green, blue = (linear(channel) for channel in rgb)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(first, second):
+    """WCAG 2.x contrast ratio of two colours, from 1 to 21."""
+    lighter, darker = sorted((relative_luminance(first), relative_luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
 class Picture:
     """An RGB picture, eight bits a channel, rows top to bottom."""
 
@@ -106,6 +121,14 @@ class Picture:
         for row in self.rows(rect):
             counts.update(row)
         return counts
+
+    def colours_around(self, rect, width):
+        """How often each colour occurs in the band `width` pixels wide
+        just outside rect (in pixels), clipped to the picture."""
+        outer = Rect(rect.left - width, rect.top - width, rect.width + 2 * width, rect.height + 2 * width)
+        counts = self.colours(outer)
+        counts.subtract(self.colours(rect))
+        return +counts
 
     def png(self):
         """The picture as a PNG file: eight-bit RGB, no filtering."""

@@ -57,6 +57,12 @@ CALCULATOR_TITLE = "Tarnvik Brumaline"
 LICENSE_TITLE = "License Agreement"
 ABOUT_TITLE = "About"
 
+# The calculator's four text fields in reading order, by the names a screen
+# reader announces them with: the captions above them. The two temperature
+# fields share theirs.
+CALCULATOR_FIELD_NAMES = ("Temperature in fahrenheit", "Relative Humidity",
+                          "Temperature in fahrenheit", "Wind Speed")
+
 # A test killed by ctest's timeout takes its X server and program along
 # instead of leaving them behind.
 DIE_WITH_TEST = ["setpriv", "--pdeathsig", "KILL", "--"]
@@ -407,14 +413,24 @@ class Program:
 
     @staticmethod
     def fields_of(window):
-        """The window's text fields in reading order: top to bottom, then
-        left to right on screen."""
+        """The calculator's text fields, found by their accessible names
+        (CALCULATOR_FIELD_NAMES); of two fields with one name, the upper
+        comes first."""
         import pyatspi
 
         def place(node):
             x, y, _, _ = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             return (y, x)
-        return sorted(Program.find_all(window, "text"), key=place)
+        named = {}
+        for node in sorted(Program.find_all(window, "text"), key=place):
+            named.setdefault(node.name, []).append(node)
+        fields = []
+        for name in CALCULATOR_FIELD_NAMES:
+            if not named.get(name):
+                raise AssertionError("no text field named %r left in %r: %r"
+                                     % (name, window.name, describe(window)))
+            fields.append(named[name].pop(0))
+        return fields
 
     @staticmethod
     def label_starting(window, prefix):

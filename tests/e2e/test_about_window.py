@@ -6,6 +6,8 @@ from brumaline_e2e import (ABOUT_TITLE, CALCULATOR_TITLE, LICENSE_TITLE, Program
 
 SITE_URL = "http://brumaline.example.org"
 DONATE_URL = "https://donate.example.net/donate/?hosted_button_id=TARNVIK-BRUMALINE-22"
+# The donation picture's accessible name: what pressing it does.
+DONATE_NAME = "Donate to Brumaline: opens the donation page in the browser"
 
 
 def labels(program, window):
@@ -69,6 +71,7 @@ class AboutWindowTest(ProgramTestCase):
         # GTK calls a picture an icon; other toolkits an image.
         images = program.find_all(about, "icon") + program.find_all(about, "image")
         self.assertEqual(len(images), 1, "expected one image (the donation button) in the About window")
+        self.assertEqual(images[0].name, DONATE_NAME)
         program.click(images[0])
         wait_equal("the URLs opened", lambda: read_lines(record), [SITE_URL, DONATE_URL])
 

@@ -29,6 +29,15 @@ CALCULATOR_CONTROLS = [
     ("push button", "License"),
 ]
 
+# The four fields in reading order: the caption each is announced with, and
+# where that caption stands in the window, in points.
+FIELD_CAPTIONS = [
+    ("Temperature in fahrenheit", (20, 20)),
+    ("Relative Humidity", (261, 20)),
+    ("Temperature in fahrenheit", (20, 177)),
+    ("Wind Speed", (261, 177)),
+]
+
 # What holds controls without being one a user deals with.
 CONTAINER_ROLES = {"panel", "filler", "scroll pane", "viewport", "layered pane"}
 
@@ -60,6 +69,34 @@ class CalculatorTest(ProgramTestCase):
 
         for node in program.fields_of(window):
             self.assertTrue(has_state(node, pyatspi.STATE_EDITABLE))
+
+    def test_fields_are_named_by_the_captions_above_them(self):
+        import pyatspi
+
+        def targets(node, relation):
+            return [related.getTarget(i) for related in node.getRelationSet()
+                    if related.getRelationType() == relation for i in range(related.getNTargets())]
+
+        def extents(node):
+            return tuple(node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+
+        program = self.start_program()
+        window = program.window(CALCULATOR_TITLE)
+        left, top, _, _ = extents(window)
+        # fields_of finds the fields by their names, or fails.
+        for field, (caption, place) in zip(program.fields_of(window), FIELD_CAPTIONS):
+            with self.subTest(caption=caption, place=place):
+                self.assertEqual(field.name, caption)
+                labels = targets(field, pyatspi.RELATION_LABELLED_BY)
+                self.assertEqual([(label.getRoleName(), label.name) for label in labels], [("label", caption)])
+                x, y, _, _ = extents(labels[0])
+                self.assertEqual((x - left, y - top), place)
+                self.assertEqual([extents(named) for named in targets(labels[0], pyatspi.RELATION_LABEL_FOR)],
+                                 [extents(field)])
+        # The result labels name no field.
+        for prefix in ("Heat Index = ", "Wind Chill = "):
+            with self.subTest(label=prefix):
+                self.assertEqual(targets(program.label_starting(window, prefix), pyatspi.RELATION_LABEL_FOR), [])
 
     def test_buttons_are_push_buttons_clicked_not_focused(self):
         import pyatspi

@@ -167,6 +167,38 @@ TEST_F(LicenseWindow, ControlsFollowTheWindowWhenItIsResized) {
   }
 }
 
+// Glyphs Pango found in no installed font (drawn as boxes of hex digits),
+// counted line by line as the text area lays out its text, in its font.
+int UnknownGlyphs(GtkTextView* view) {
+  GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
+  PangoLayout* layout = gtk_widget_create_pango_layout(GTK_WIDGET(view), nullptr);
+  int unknown = 0;
+  for (int line = 0; line < gtk_text_buffer_get_line_count(buffer); ++line) {
+    GtkTextIter start, end;
+    gtk_text_buffer_get_iter_at_line(buffer, &start, line);
+    end = start;
+    if (!gtk_text_iter_ends_line(&end)) gtk_text_iter_forward_to_line_end(&end);
+    gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
+    pango_layout_set_text(layout, text, -1);
+    unknown += pango_layout_get_unknown_glyphs_count(layout);
+    g_free(text);
+  }
+  g_object_unref(layout);
+  return unknown;
+}
+
+TEST_F(LicenseWindow, EverySignOfTheTextHasAGlyph) {
+  PressLicense();
+  Ref<class winLicense> window = Live();
+  ASSERT_TRUE(window);
+  GtkTextView* view = window->txtLicense()->TextViewWidget();
+  EXPECT_EQ(UnknownGlyphs(view), 0);
+
+  // The count sees a sign no font draws: a private-use character.
+  window->txtLicense()->SetText("\xEE\x80\x80 no font draws this");
+  EXPECT_GT(UnknownGlyphs(view), 0);
+}
+
 TEST_F(LicenseWindow, RefusesSizesBelowItsMinimum) {
   PressLicense();
   Ref<class winLicense> window = Live();
