@@ -33,6 +33,40 @@ std::set<WidgetStyle*>& PendingStyles() {
 }
 int openBatches = 0;
 
+// The providers in use, by their sheet, and how many styles use each.
+struct SharedProvider {
+  GtkCssProvider* provider;
+  int users;
+};
+std::map<Text, SharedProvider>& SharedProviders() {
+  static auto* providers = new std::map<Text, SharedProvider>();
+  return *providers;
+}
+
+// A provider holding `css`: the one another style already uses, or a new one.
+GtkCssProvider* AcquireProvider(const Text& css) {
+  auto [entry, made] = SharedProviders().try_emplace(css, SharedProvider{nullptr, 0});
+  SharedProvider& shared = entry->second;
+  if (made) {
+    shared.provider = gtk_css_provider_new();
+    GError* error = nullptr;
+    if (!gtk_css_provider_load_from_data(shared.provider, css.c_str(), -1, &error)) {
+      // Only an unreadable font name could get here; the widget keeps its theme.
+      g_warning("control style not applied: %s", error ? error->message : "unknown error");
+      g_clear_error(&error);
+    }
+  }
+  ++shared.users;
+  return shared.provider;
+}
+
+void ReleaseProvider(const Text& css) {
+  auto entry = SharedProviders().find(css);
+  if (entry == SharedProviders().end() || --entry->second.users > 0) return;
+  g_object_unref(entry->second.provider);
+  SharedProviders().erase(entry);
+}
+
 std::map<Text, Text>& ResolvedFamilies() {
   static auto* families = new std::map<Text, Text>();
   return *families;
@@ -143,7 +177,7 @@ void FollowDesktopFont() {
 
 WidgetStyle::~WidgetStyle() {
   Detach();
-  if (provider_) g_object_unref(provider_);
+  if (provider_) ReleaseProvider(css_);
 }
 
 void WidgetStyle::Attach(GtkWidget* widget) {
@@ -152,7 +186,6 @@ void WidgetStyle::Attach(GtkWidget* widget) {
   if (!widget) return;
   // The style keeps the widget object valid for as long as it may touch it.
   widget_ = GTK_WIDGET(g_object_ref(widget));
-  if (!provider_) provider_ = gtk_css_provider_new();
   gtk_style_context_add_class(gtk_widget_get_style_context(widget_), StyledClass);
   LiveStyles().insert(this);
   FollowDesktopFont();
@@ -163,7 +196,7 @@ void WidgetStyle::Detach() {
   if (!widget_) return;
   LiveStyles().erase(this);
   PendingStyles().erase(this);
-  RemoveProvider(widget_, provider_);
+  if (provider_) RemoveProvider(widget_, provider_);
   gtk_style_context_remove_class(gtk_widget_get_style_context(widget_), StyledClass);
   g_object_unref(std::exchange(widget_, nullptr));
 }
@@ -188,6 +221,22 @@ WidgetStyle::Batch::~Batch() {
 }
 
 void WidgetStyle::Load() {
+  Text css = Css();
+  if (css != css_ || !provider_) {
+    // Another style may hold the old sheet, so it is swapped, never reloaded.
+    GtkCssProvider* provider = AcquireProvider(css);
+    if (provider_) {
+      RemoveProvider(widget_, provider_);
+      ReleaseProvider(css_);
+    }
+    provider_ = provider;
+    css_ = std::move(css);
+  }
+  // Reaches parts the widget made after the style was attached, too.
+  AddProvider(widget_, provider_);
+}
+
+Text WidgetStyle::Css() const {
   bool dark = IsDarkAppearance();
   FontSize size = SizeOf(font);
   Text css = "* { font-family: " + CssString(ResolveFamily(font.name)) +
@@ -206,14 +255,7 @@ void WidgetStyle::Load() {
   if (backgroundColor && paintBackground)
     css += Text(".") + StyledClass + ", ." + StyledClass + " text { background-color: " +
            CssColor(backgroundColor->For(dark)) + "; background-image: none; }\n";
-  GError* error = nullptr;
-  if (!gtk_css_provider_load_from_data(provider_, css.c_str(), -1, &error)) {
-    // Only an unreadable font name could get here; the widget keeps its theme.
-    g_warning("control style not applied: %s", error ? error->message : "unknown error");
-    g_clear_error(&error);
-  }
-  // Reaches parts the widget made after the style was attached, too.
-  AddProvider(widget_, provider_);
+  return css;
 }
 
 void WidgetStyle::ReapplyAll() {

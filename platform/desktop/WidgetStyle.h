@@ -1,6 +1,8 @@
 #pragma once
 // A control's font and colours, applied to its GTK widget through a CSS
-// provider of its own, so that one control's style never leaks into another.
+// provider in the widget's own style contexts, so that one control's style
+// never leaks into another. Controls whose styles read the same share one
+// provider, parsed once.
 #include <gtk/gtk.h>
 
 #include <optional>
@@ -68,7 +70,10 @@ public:
 private:
   void Detach();
   void Load();
+  // This style's sheet, for the settings and the appearance as they are now.
+  Text Css() const;
 
   GtkWidget* widget_ = nullptr;
-  GtkCssProvider* provider_ = nullptr;
+  GtkCssProvider* provider_ = nullptr;  // shared with every style of the same sheet
+  Text css_;                            // the sheet provider_ holds
 };

@@ -268,3 +268,32 @@ TEST_F(ControlBase, AStyleGivesItsControlFontAndColoursForTheAppearance) {
   Settle(std::chrono::milliseconds(400));
   EXPECT_EQ(BackgroundOf(entry).green, 1.0) << "the theme's white field again";
 }
+
+TEST(WidgetStyleSharing, LookAlikeControlsStayApartWhenOneChangesOrGoes) {
+  GtkWidget* first = g_object_ref_sink(gtk_label_new("first"));
+  GtkWidget* second = g_object_ref_sink(gtk_label_new("second"));
+  WidgetStyle secondStyle;
+  {
+    WidgetStyle firstStyle;
+    for (WidgetStyle* style : {&firstStyle, &secondStyle}) {
+      style->textColor = OneColour(Color{0x0000FF});
+      style->Attach(style == &firstStyle ? first : second);
+    }
+    firstStyle.textColor = OneColour(Color{0xFF0000});
+    firstStyle.Apply();
+    EXPECT_EQ(ColourOf(first).red, 1.0);
+    EXPECT_EQ(ColourOf(second).blue, 1.0) << "one control's change reached its look-alike";
+    EXPECT_EQ(ColourOf(second).red, 0.0);
+
+    // Alike again, then the first goes: the second keeps its style.
+    firstStyle.textColor = OneColour(Color{0x0000FF});
+    firstStyle.Apply();
+  }
+  secondStyle.Apply();
+  EXPECT_EQ(ColourOf(second).blue, 1.0);
+  secondStyle.textColor = OneColour(Color{0x00FF00});
+  secondStyle.Apply();
+  EXPECT_EQ(ColourOf(second).green, 1.0);
+  g_object_unref(first);
+  g_object_unref(second);
+}
