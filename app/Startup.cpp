@@ -7,13 +7,6 @@
 #include "platform/runtime/Delegate.h"
 #include "platform/runtime/Lifecycle.h"
 
-namespace {
-
-// The framework version this program is built for.
-constexpr double RuntimeVersionBuiltFor = 2025.01;
-
-}  // namespace
-
 void Main_() {
   if (Ref<RuntimeException> pending = RuntimeTakePendingException()) {
     UnhandledException_(pending);
@@ -24,7 +17,7 @@ void Main_() {
     {
       Binding helper = BindOf<&CallFunctionWithExceptionHandling_>();
       Ref<Delegate> delegate = RuntimeCreateDelegate(helper.invoker, helper.code, nullptr,
-                                                     "( Ptr, Ptr ) as Object", 0);
+                                                     ExceptionHelperSignature, 0);
       // Only the address passes to the framework.
       RuntimeSetExceptionHelper_(reinterpret_cast<ExceptionHelper>(delegate->FunctionAddress()));
     }
@@ -32,7 +25,7 @@ void Main_() {
     EarlyStartup_();
 
     Binding late = BindOf<&LateStartup_>();
-    lateStartup = RuntimeCreateDelegate(late.invoker, late.code, nullptr, "(  )", 0);
+    lateStartup = RuntimeCreateDelegate(late.invoker, late.code, nullptr, LateStartupSignature, 0);
     RunFrameworkInitialization_(reinterpret_cast<void (*)()>(lateStartup->FunctionAddress()));
     lateStartup.Reset();
 

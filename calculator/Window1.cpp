@@ -5,6 +5,7 @@
 #include "frame/ControlTables.h"
 #include "frame/WindowFrame.h"
 #include "calculator/Formulas.h"
+#include "calculator/Window1Rows.h"
 #include "platform/desktop/Framework.h"
 
 namespace {
@@ -50,11 +51,11 @@ const std::array hooks{
     EventHookRow{DesktopWindow::Events::Closing.index, BindOf<&Window1::Event_Closing>()},
 };
 
+}  // namespace
+
 // The window: 422 x 383 points, a close and a minimise button, fixed size,
 // visible from its construction on.
-const WindowRow windowRow{422, 383, "Tarnvik Brumaline", true, true, false, true};
-
-}  // namespace
+const WindowRow Window1Rows::Window{422, 383, "Tarnvik Brumaline", true, true, false, true};
 
 void Window1::ctblinit_() {
   BuildProgramClass(classRecord, {
@@ -80,7 +81,7 @@ const ClassRecord& Window1::Lookup_() {
 
 Ref<class Window1> Window1() { return WindowFrame::Instance<class Window1>("Window1.Window1"); }
 
-void Window1::Layout() { WindowFrame::Layout(*this, WindowTable(windowRow)); }
+void Window1::Layout() { WindowFrame::Layout(*this, WindowTable(Window1Rows::Window)); }
 
 void Window1::CreateControls() { Call(*this, Slots::CreateControls0_); }
 

@@ -2,6 +2,7 @@
 #include "frame/ControlTables.h"
 #include "frame/WindowFrame.h"
 #include "calculator/Window1.h"
+#include "calculator/Window1Rows.h"
 
 namespace {
 
@@ -24,8 +25,10 @@ constexpr Anchors TR{false, true, true, false};
 // The "°F" of the result labels: a blank, U+00B0 and a capital F.
 #define DEGREES_F " \xC2\xB0" "F"
 
+}  // namespace
+
 // Control table, in tab order.
-namespace Rows {
+namespace Window1Rows {
 //                                name                   left top  width height anchors tab
 const CustomButtonRow btnCalculateHI{"btnCalculateHI", {20, 103, 160, 30}, LT, 0, "Calculate Heat Index", Orange, Orange};
 const PlainControlRow Separator1{"Separator1", {0, 145, 422, 20}, LTR, 1, false};
@@ -44,9 +47,13 @@ const PlainControlRow Separator2{"Separator2", {0, 311, 422, 20}, LTR, 13, false
 const CustomButtonRow btnAbout{"btnAbout", {20, 333, 160, 30}, LT, 14, "About", Green, Orange};
 const CustomButtonRow btnLicense{"btnLicense", {242, 333, 160, 30}, TR, 15, "License", Green, Orange};
 
-}  // namespace Rows
+}  // namespace Window1Rows
 
 #undef DEGREES_F
+
+namespace {
+
+namespace Rows = Window1Rows;
 
 void Label(DesktopWindow& window, const LabelRow& row) {
   CreateFromTable<DesktopLabel>(window, row.name, {BlackText}, LabelTable(row));

@@ -7,6 +7,7 @@
 #include "frame/TarnvikBrumaline.h"
 #include "frame/WindowFrame.h"
 #include "info/DonatePayPal.h"
+#include "info/winAboutRows.h"
 #include "info/winLicense.h"
 #include "platform/desktop/ShowURL.h"
 #include "platform/runtime/EndOfLine.h"
@@ -44,11 +45,13 @@ const std::array hooks{
     EventHookRow{DesktopWindow::Events::Opening.index, BindOf<&winAbout::Event_Opening>()},
 };
 
+}  // namespace
+
 // 234 x 398 points, no title-bar buttons, fixed size, hidden until shown.
-const WindowRow windowRow{234, 398, "About", false, false, false, false};
+const WindowRow winAboutRows::Window{234, 398, "About", false, false, false, false};
 
 // Control table, in tab order (which is not the top-to-bottom order).
-namespace Rows {
+namespace winAboutRows {
 constexpr Anchors LT{true, true, false, false};
 //                       name                left top width height  anchors tab stop  multi align text  bold underline size
 const LabelRow lblProgramName{"lblProgramName", {10, 7, 212, 35}, LT, 0, true, false, 0, "Program Name", false, false, 20.0f};
@@ -58,7 +61,11 @@ const PushButtonRow Button1{"Button1", {79, 356, 80, 22}, 3, "OK"};
 const LabelRow lblLink{"lblLink", {20, 198, 200, 20}, LT, 4, true, false, 0, Maker::WebHost, false, true, 0.0f, true};
 const PlainControlRow imgDonate{"imgDonate", {23, 239, 190, 105}, LT, 5, true};
 const PushButtonRow btnLicense{"btnLicense", {52, 164, 130, 22}, 6, "License Agreement"};
-}  // namespace Rows
+}  // namespace winAboutRows
+
+namespace {
+
+namespace Rows = winAboutRows;
 
 // The credits: an author credit, a copyright-date line, a holder credit.
 constexpr const char* AuthorCredit = "Written by Tove Tarnvik";
@@ -97,7 +104,7 @@ const ClassRecord& winAbout::Lookup_() {
 
 Ref<class winAbout> winAbout() { return WindowFrame::Instance<class winAbout>("winAbout.winAbout"); }
 
-void winAbout::Layout() { WindowFrame::Layout(*this, WindowTable(windowRow)); }
+void winAbout::Layout() { WindowFrame::Layout(*this, WindowTable(winAboutRows::Window)); }
 
 void winAbout::CreateControls() { Call(*this, Slots::CreateControls0_); }
 

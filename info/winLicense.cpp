@@ -5,6 +5,7 @@
 #include "frame/ControlTables.h"
 #include "frame/WindowFrame.h"
 #include "info/LicenseText.h"
+#include "info/winLicenseRows.h"
 
 namespace {
 
@@ -29,13 +30,20 @@ const std::array hooks{
     EventHookRow{DesktopWindow::Events::Opening.index, BindOf<&winLicense::Event_Opening>()},
 };
 
+}  // namespace
+
 // 600 x 576 points, no title-bar buttons, resizable, visible from its
 // construction on.
-const WindowRow windowRow{600, 576, "License Agreement", false, false, true, true};
+const WindowRow winLicenseRows::Window{600, 576, "License Agreement", false, false, true, true};
 
 // The two controls, in tab order.
-const TextAreaRow txtLicenseRow{"txtLicense", {0, 0, 600, 537}, {true, true, true, true}, 0};
-const BevelButtonRow btnOKRow{"btnOK", {505, 543, 84, 24}, {false, false, true, true}, 1, "OK", "Consolas"};
+const TextAreaRow winLicenseRows::txtLicense{"txtLicense", {0, 0, 600, 537}, {true, true, true, true}, 0};
+const BevelButtonRow winLicenseRows::btnOK{"btnOK", {505, 543, 84, 24}, {false, false, true, true}, 1, "OK", "Consolas"};
+
+namespace {
+
+const TextAreaRow& txtLicenseRow = winLicenseRows::txtLicense;
+const BevelButtonRow& btnOKRow = winLicenseRows::btnOK;
 
 }  // namespace
 
@@ -65,7 +73,7 @@ Ref<class winLicense> winLicense() {
   return WindowFrame::Instance<class winLicense>("winLicense.winLicense");
 }
 
-void winLicense::Layout() { WindowFrame::Layout(*this, WindowTable(windowRow)); }
+void winLicense::Layout() { WindowFrame::Layout(*this, WindowTable(winLicenseRows::Window)); }
 
 void winLicense::CreateControls() { Call(*this, Slots::CreateControls0_); }
 

@@ -2,14 +2,12 @@
 // show, hide and lead on from it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
-
 #include "frame/ControlTables.h"
-#include "frame/Maker.h"
 #include "info/DonatePayPal.h"
 #include "info/winAbout.h"
+#include "info/winAboutRows.h"
 #include "info/winLicense.h"
+#include "tests/gui/LiveProperties.h"
 #include "tests/gui/StartedProgram.h"
 
 namespace {
@@ -35,16 +33,25 @@ TEST(AboutWindowClass, RecordSkipsTheLinkAccessorInItsVirtualTable) {
 }
 
 TEST(AboutWindowClass, LayoutTablesHaveTheirLengths) {
-  EXPECT_EQ(WindowTable({234, 398, "About", false, false, false, false}).size(), 276u);
-  constexpr Anchors LT{};
-  EXPECT_EQ(LabelTable({"lblProgramName", {10, 7, 212, 35}, LT, 0, true, false, 0, "Program Name", false, false, 20.0f}).size(), 346u);
-  EXPECT_EQ(LabelTable({"lblVersionNumber", {10, 54, 212, 27}, LT, 1, true, false, 0, "Version Number", false, false, 16.0f}).size(), 350u);
-  EXPECT_EQ(LabelTable({"lblCopywrite", {10, 93, 212, 59}, LT, 2, false, true, 0, "Copywrite Information\n", false, false, 12.0f}).size(), 354u);
-  EXPECT_EQ(LabelTable({"lblLink", {20, 198, 200, 20}, LT, 4, true, false, 0, Maker::WebHost, false, true, 0.0f, true}).size(),
-            345u + std::strlen(Maker::WebHost));
-  EXPECT_EQ(PushButtonTable({"Button1", {79, 356, 80, 22}, 3, "OK"}).size(), 327u);
-  EXPECT_EQ(PushButtonTable({"btnLicense", {52, 164, 130, 22}, 6, "License Agreement"}).size(), 345u);
-  EXPECT_EQ(PlainControlTable({"imgDonate", {23, 239, 190, 105}, LT, 5, true}).size(), 310u);
+  using namespace winAboutRows;
+  EXPECT_EQ(WindowTable(Window).size(), 276u);
+  EXPECT_EQ(LabelTable(lblProgramName).size(), 346u);
+  EXPECT_EQ(LabelTable(lblVersionNumber).size(), 350u);
+  EXPECT_EQ(LabelTable(lblCopywrite).size(), 354u);
+  // With its InitialParent entry.
+  EXPECT_EQ(LabelTable(lblLink).size(), 366u);
+  EXPECT_EQ(PushButtonTable(Button1).size(), 327u);
+  EXPECT_EQ(PushButtonTable(btnLicense).size(), 345u);
+  EXPECT_EQ(PlainControlTable(imgDonate).size(), 310u);
+}
+
+// What the window's table says before Opening fills in the texts and the
+// window is first shown.
+TEST(AboutWindowClass, TablesHoldPlaceholderTextsAndAHiddenWindow) {
+  EXPECT_FALSE(winAboutRows::Window.visible);
+  EXPECT_STREQ(winAboutRows::lblProgramName.text, "Program Name");
+  EXPECT_STREQ(winAboutRows::lblVersionNumber.text, "Version Number");
+  EXPECT_STREQ(winAboutRows::lblCopywrite.text, "Copywrite Information\n");
 }
 
 class AboutWindow : public ::testing::Test {
@@ -64,16 +71,57 @@ TEST_F(AboutWindow, AboutShowsOneWindowFilledInOnOpening) {
   EXPECT_EQ(about->Title(), "About");
   EXPECT_EQ(about->lblProgramName()->Text(), "Brumaline");
   EXPECT_EQ(about->lblVersionNumber()->Text(), "2.2.0");
-  const Text credits = about->lblCopywrite()->Text();
-  EXPECT_EQ(std::count(credits.begin(), credits.end(), '\n'), 2);
-  EXPECT_NE(credits.back(), '\n');
-  EXPECT_EQ(about->lblLink()->Text(), Maker::WebHost);
-  EXPECT_TRUE(about->lblLink()->Underline());
-  EXPECT_EQ(about->lblLink()->TextColor()->For(false), Color{0x0000FF});
+  EXPECT_EQ(about->lblCopywrite()->Text(),
+            "Written by Tove Tarnvik\nCopyright 2024-2026\nTove Tarnvik, Tarnvik Software");
+  EXPECT_EQ(about->lblLink()->Text(), "brumaline.example.org");
   EXPECT_EQ(about->RegisteredControls().size(), 7u);
 
   PressAbout();
   EXPECT_EQ(Live(), about);
+}
+
+TEST_F(AboutWindow, WindowAndControlsHoldWhatTheirTablesSay) {
+  PressAbout();
+  Ref<class winAbout> about = Live();
+  ASSERT_TRUE(about);
+  ExpectProperties(*about, {{"Title", Text("About")},
+                            {"Width", 234},
+                            {"Height", 398},
+                            {"HasCloseButton", false},
+                            {"HasMinimizeButton", false},
+                            {"HasMaximizeButton", false},
+                            {"Resizeable", false}});
+
+  // Every control is anchored left and top only.
+  const ExpectedProperties anchored{{"LockLeft", true}, {"LockTop", true}, {"LockRight", false}, {"LockBottom", false}};
+  const ExpectedProperties label = Joined(anchored, {{"Bold", false}, {"Italic", false}, {"TextAlignment", 0}});
+  const ExpectedProperties black = {{"TextColor", Color{0x000000}}};
+  const struct {
+    const char* name;
+    ExpectedProperties properties;
+  } controls[] = {
+      {"lblProgramName", Joined(Joined(label, black), {{"Left", 10}, {"Top", 7}, {"Width", 212}, {"Height", 35}, {"TabIndex", 0},
+                                                      {"TabStop", true}, {"Multiline", false}, {"Underline", false}, {"FontSize", 20.0f}})},
+      {"lblVersionNumber", Joined(Joined(label, black), {{"Left", 10}, {"Top", 54}, {"Width", 212}, {"Height", 27}, {"TabIndex", 1},
+                                                        {"TabStop", true}, {"Multiline", false}, {"Underline", false}, {"FontSize", 16.0f}})},
+      {"lblCopywrite", Joined(Joined(label, black), {{"Left", 10}, {"Top", 93}, {"Width", 212}, {"Height", 59}, {"TabIndex", 2},
+                                                    {"TabStop", false}, {"Multiline", true}, {"Underline", false}, {"FontSize", 12.0f}})},
+      {"Button1", Joined(anchored, {{"Left", 79}, {"Top", 356}, {"Width", 80}, {"Height", 22}, {"TabIndex", 3},
+                                    {"Caption", Text("OK")}})},
+      {"lblLink", Joined(label, {{"Left", 20}, {"Top", 198}, {"Width", 200}, {"Height", 20}, {"TabIndex", 4},
+                                 {"TabStop", true}, {"Multiline", false}, {"Underline", true}, {"FontSize", 0.0f},
+                                 {"InitialParent", Text("")}, {"TextColor", Color{0x0000FF}}})},
+      {"imgDonate", Joined(anchored, {{"Left", 23}, {"Top", 239}, {"Width", 190}, {"Height", 105}, {"TabIndex", 5},
+                                      {"AllowTabStop", true}})},
+      {"btnLicense", Joined(anchored, {{"Left", 52}, {"Top", 164}, {"Width", 130}, {"Height", 22}, {"TabIndex", 6},
+                                       {"Caption", Text("License Agreement")}})},
+  };
+  for (const auto& [name, properties] : controls) {
+    SCOPED_TRACE(name);
+    Ref<Object> control = Call(*about, DesktopWindow::Slots::ControlByName_, Text(name));
+    ASSERT_TRUE(control);
+    ExpectProperties(*control, properties);
+  }
 }
 
 TEST_F(AboutWindow, OkHidesItAndAboutBringsBackTheSameWindow) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 
+#include "calculator/Window1Rows.h"
 #include "frame/ControlTables.h"
 #include "frame/WindowFrame.h"
 #include "platform/runtime/ClassRecord.h"
 #include "platform/runtime/ColorGroup.h"
+#include "tests/gui/LiveProperties.h"
 #include "tests/gui/StartedProgram.h"
 
 namespace {
@@ -22,12 +25,15 @@ protected:
   Ref<class Window1> window;
 };
 
-TEST_F(CalculatorWindow, IsTheVisibleDefaultWindowWithItsTitleAndSize) {
-  EXPECT_EQ(window->Title(), "Tarnvik Brumaline");
-  EXPECT_TRUE(window->Visible());
-  EXPECT_FALSE(window->Resizeable());
-  EXPECT_EQ(window->Width(), 422);
-  EXPECT_EQ(window->Height(), 383);
+TEST_F(CalculatorWindow, IsTheVisibleDefaultWindowWithItsTitleSizeAndButtons) {
+  ExpectProperties(*window, {{"Title", Text("Tarnvik Brumaline")},
+                             {"Width", 422},
+                             {"Height", 383},
+                             {"HasCloseButton", true},
+                             {"HasMinimizeButton", true},
+                             {"HasMaximizeButton", false},
+                             {"Resizeable", false},
+                             {"Visible", true}});
   GtkAllocation content;
   gtk_widget_get_allocation(window->ContentArea(), &content);
   EXPECT_EQ(content.width, 422);
@@ -91,33 +97,100 @@ TEST_F(CalculatorWindow, StartsWithEmptyLimitedFieldsAndZeroResults) {
   }
 }
 
-TEST_F(CalculatorWindow, LabelsAndFieldsHaveTheirColoursFromCode) {
-  for (const Ref<DesktopLabel>& label :
-       {window->LblHeatIndex(), window->lblHeatIndexTemp(), window->lblRelativeHumidity(),
-        window->LblWindChill(), window->lblWindSpeedTemp(), window->lblWindSpeed()}) {
-    SCOPED_TRACE(label->Name());
-    ASSERT_TRUE(label->TextColor());
-    EXPECT_EQ(label->TextColor()->For(false), Color{0x000000});
-    EXPECT_EQ(label->TextColor()->For(true), Color{0x000000});
-    EXPECT_TRUE(label->Bold());
-  }
-  EXPECT_EQ(window->lblWindSpeedTemp()->TextAlignment(), 2);
-  EXPECT_EQ(window->lblHeatIndexTemp()->TextAlignment(), 0);
-  EXPECT_EQ(window->LblHeatIndex()->FontSize(), 18.0f);
-  EXPECT_EQ(window->lblHeatIndexTemp()->FontSize(), 15.0f);
-  for (const Ref<DesktopTextField>& field : {window->txtHeatIndexTemp(), window->txtWindSpeed()}) {
-    ASSERT_TRUE(field->BackgroundColor());
-    EXPECT_EQ(field->BackgroundColor()->For(false), Color{0xFFFFFF});
-    EXPECT_EQ(field->TextColor()->For(false), Color{0x000000});
+TEST_F(CalculatorWindow, ControlsHoldTheirTextsFontsAnchorsAndColours) {
+  // What the controls of each kind share on this window.
+  const ExpectedProperties label{{"LockLeft", true},    {"LockTop", true},     {"LockBottom", false},
+                                 {"Multiline", false},  {"Bold", true},        {"Underline", false},
+                                 {"TextColor", Color{0x000000}}};
+  const ExpectedProperties field{{"TextColor", Color{0x000000}}, {"BackgroundColor", Color{0xFFFFFF}}};
+  const ExpectedProperties separator{{"LockLeft", true},   {"LockTop", true}, {"LockRight", true},
+                                     {"LockBottom", false}, {"AllowTabStop", false}};
+  // Every button keeps the orange set for the dark appearance.
+  const ExpectedProperties button{
+      {"LockTop", true},
+      {"LockBottom", false},
+      {"SeparateDarkModeStyle", false},
+      {"DMButtonColor", Color{0xF26B3A}},
+      {"DMDisabledButtonColor", Color{0xB0B0B0}},
+      {"DMButtonDownColor", Color{0xF68962}},
+      {"DMTextColor", Color{0xFFFFFF}},
+      {"DMDisabledTextColor", Color{0xE0E0E0}},
+      {"DMSplitLineColor", Color{0xDC6520}},
+      {"DMFocusColor", Color{0xFF2820}},
+      {"DMButtonHoverColor", Color{0xF85C24}},
+  };
+  // The calculate buttons are orange, the information buttons green.
+  const ExpectedProperties orange = Joined(button, {{"ButtonColor", Color{0xF26B3A}},
+                                                    {"DisabledButtonColor", Color{0xB0B0B0}},
+                                                    {"ButtonDownColor", Color{0xF68962}},
+                                                    {"TextColor", Color{0xFFFFFF}},
+                                                    {"DisabledTextColor", Color{0xE0E0E0}},
+                                                    {"SplitLineColor", Color{0xDC6520}},
+                                                    {"FocusColor", Color{0xFF2820}},
+                                                    {"ButtonHoverColor", Color{0xF85C24}}});
+  const ExpectedProperties green = Joined(button, {{"ButtonColor", Color{0x008000}},
+                                                   {"DisabledButtonColor", Color{0xB0B0B0}},
+                                                   {"ButtonDownColor", Color{0x008080}},
+                                                   {"TextColor", Color{0xFFFFFF}},
+                                                   {"DisabledTextColor", Color{0xE0E0E0}},
+                                                   {"SplitLineColor", Color{0xDC6520}},
+                                                   {"FocusColor", Color{0x008000}},
+                                                   {"ButtonHoverColor", Color{0x008000}}});
+  const Text fahrenheit = "Temperature in fahrenheit";
+  const struct {
+    const char* name;
+    ExpectedProperties properties;
+  } controls[] = {
+      {"btnCalculateHI", Joined(orange, {{"Caption", Text("Calculate Heat Index")}, {"LockLeft", true}, {"LockRight", false}})},
+      {"Separator1", separator},
+      {"LblHeatIndex", Joined(label, {{"LockRight", true}, {"TabStop", false}, {"TextAlignment", 0}, {"FontSize", 18.0f}})},
+      {"lblHeatIndexTemp", Joined(label, {{"Text", fahrenheit}, {"LockRight", false}, {"TabStop", true}, {"TextAlignment", 0}, {"FontSize", 15.0f}})},
+      {"lblRelativeHumidity", Joined(label, {{"Text", Text("Relative Humidity")}, {"LockRight", false}, {"TabStop", true}, {"TextAlignment", 0}, {"FontSize", 15.0f}})},
+      {"txtHeatIndexTemp", field},
+      {"txtRelativeHumidity", field},
+      {"btnCalculateWC", Joined(orange, {{"Caption", Text("Calculate Wind Chill")}, {"LockLeft", true}, {"LockRight", false}})},
+      {"LblWindChill", Joined(label, {{"LockRight", true}, {"TabStop", false}, {"TextAlignment", 0}, {"FontSize", 18.0f}})},
+      {"lblWindSpeedTemp", Joined(label, {{"Text", fahrenheit}, {"LockRight", false}, {"TabStop", true}, {"TextAlignment", 2}, {"FontSize", 15.0f}})},
+      {"lblWindSpeed", Joined(label, {{"Text", Text("Wind Speed")}, {"LockRight", false}, {"TabStop", true}, {"TextAlignment", 2}, {"FontSize", 15.0f}})},
+      {"txtWindChillTemp", field},
+      {"txtWindSpeed", field},
+      {"Separator2", separator},
+      {"btnAbout", Joined(green, {{"Caption", Text("About")}, {"LockLeft", true}, {"LockRight", false}})},
+      {"btnLicense", Joined(green, {{"Caption", Text("License")}, {"LockLeft", false}, {"LockRight", true}})},
+  };
+  for (const auto& [name, properties] : controls) {
+    SCOPED_TRACE(name);
+    Ref<Object> control = Call(*window, DesktopWindow::Slots::ControlByName_, Text(name));
+    ASSERT_TRUE(control);
+    ExpectProperties(*control, properties);
   }
 }
 
+// Four different numbers: a handler that read another field, or its own two
+// the other way round, would show another result.
+TEST_F(CalculatorWindow, EachCalculationReadsItsOwnTwoFields) {
+  window->txtHeatIndexTemp()->SetText("90");
+  window->txtRelativeHumidity()->SetText("50");
+  window->txtWindChillTemp()->SetText("-20");
+  window->txtWindSpeed()->SetText("30");
+  Click(window->btnCalculateHI()->Widget());
+  Click(window->btnCalculateWC()->Widget());
+  EXPECT_EQ(window->LblHeatIndex()->Text(), "Heat Index = 94.6 \xC2\xB0""F");
+  EXPECT_EQ(window->LblWindChill()->Text(), "Wind Chill = -53.03 \xC2\xB0""F");
+}
+
 struct Calculation {
+  const char* name;
   const char* temperature;
   const char* second;  // relative humidity or wind speed
   const char* heatIndex;
   const char* windChill;
 };
+
+void PrintTo(const Calculation& c, std::ostream* out) {
+  *out << "T \"" << c.temperature << "\", RH or V \"" << c.second << "\": heat index " << c.heatIndex
+       << ", wind chill " << c.windChill;
+}
 
 class Calculations : public CalculatorWindow, public ::testing::WithParamInterface<Calculation> {};
 
@@ -137,15 +210,17 @@ TEST_P(Calculations, ShowTheFormattedResultInTheLabel) {
 
 INSTANTIATE_TEST_SUITE_P(
     TypedValues, Calculations,
-    ::testing::Values(Calculation{"90", "50", "94.6", "90"},      // regression; too warm for wind chill
-                      Calculation{"80", "0", "77.78", "80"},      // the threshold takes the regression
-                      Calculation{"79", "50", "79", "79"},        // below 80: the temperature itself
-                      Calculation{"50", "0", "50", "66.81"},      // V = 0: 35.74 + 0.6215 T, just below 66.815
-                      Calculation{"30", "1", "30", "31.46"},      // V = 1
-                      Calculation{"", "", "0", "35.74"},          // empty fields read as 0
-                      Calculation{"abc", "x", "0", "35.74"},      // so does text that is no number
-                      Calculation{"-20", "30", "-20", "-53.03"},  // cold and windy
-                      Calculation{"999", "99", "83706.04", "999"}));
+    ::testing::Values(Calculation{"RegressionTooWarmForWindChill", "90", "50", "94.6", "90"},
+                      Calculation{"EightyTakesTheRegression", "80", "0", "77.78", "80"},
+                      Calculation{"BelowEightyTheTemperatureItself", "79", "50", "79", "79"},
+                      // V = 0: 35.74 + 0.6215 T, just below 66.815
+                      Calculation{"NoWind", "50", "0", "50", "66.81"},
+                      Calculation{"WindOfOne", "30", "1", "30", "31.46"},
+                      Calculation{"EmptyFieldsReadAsZero", "", "", "0", "35.74"},
+                      Calculation{"TextThatIsNoNumberReadsAsZero", "abc", "x", "0", "35.74"},
+                      Calculation{"ColdAndWindy", "-20", "30", "-20", "-53.03"},
+                      Calculation{"LargestNumbersTheFieldsTake", "999", "99", "83706.04", "999"}),
+    [](const ::testing::TestParamInfo<Calculation>& info) { return std::string(info.param.name); });
 
 TEST(CalculatorWindowTable, IsTheWindowsEighteenEntriesByteForByte) {
   const Text expected(
@@ -157,7 +232,7 @@ TEST(CalculatorWindowTable, IsTheWindowsEighteenEntriesByteForByte) {
       "HasFullScreenButton \x00" "HasTitleBar \x01" "Resizeable \x00" "FullScreen \x00"
       "DefaultLocation \x02\x00\x00\x00" "Visible \x01" "HasBackgroundColor \x00",
       288);
-  EXPECT_EQ(WindowTable({422, 383, "Tarnvik Brumaline", true, true, false, true}), expected);
+  EXPECT_EQ(WindowTable(Window1Rows::Window), expected);
 }
 
 TEST_F(CalculatorWindow, ClassRecordHoldsTheFinishedClass) {

@@ -5,9 +5,10 @@
 #include <sstream>
 
 #include "frame/ControlTables.h"
-#include "frame/Maker.h"
 #include "info/LicenseText.h"
 #include "info/winLicense.h"
+#include "info/winLicenseRows.h"
+#include "tests/gui/LiveProperties.h"
 #include "tests/gui/StartedProgram.h"
 
 namespace {
@@ -23,36 +24,42 @@ std::vector<Text> Lines(const Text& text) {
   }
 }
 
-bool IsAscii(const Text& text) {
-  for (unsigned char c : text)
-    if (c >= 0x80) return false;
-  return true;
-}
-
-TEST(LicenseText, HasTwentyTwoLinesWithItsSignsAndNoEndingAfterTheLast) {
+TEST(LicenseText, IsItsTwentyTwoLinesWithNoEndingAfterTheLast) {
+  // Signs: U+1F4C4 page, U+1F49D heart with ribbon, U+2696 U+FE0F scales,
+  // U+26A0 U+FE0F warning, U+1F4AC speech balloon, U+1F310 globe,
+  // U+2709 U+FE0F envelope.
+  const char* const expected[] = {
+      "\xF0\x9F\x93\x84 Donationware License Agreement",
+      "",
+      "Software Title: Brumaline",
+      "Author: Tove Tarnvik",
+      "",
+      "This software is donationware: you may use it free of charge, for as long as you like.",
+      "",
+      "\xF0\x9F\x92\x9D If it is useful to you, a donation of any size keeps it going. Donating is voluntary.",
+      "",
+      "\xE2\x9A\x96\xEF\xB8\x8F Terms of use:",
+      " - You may install and use it on as many computers as you like.",
+      " - You may copy it and give it away, unchanged and free of charge.",
+      " - You may not sell it or bundle it with anything that is sold.",
+      " - You may not remove or change this agreement or the author's name.",
+      "",
+      "\xE2\x9A\xA0\xEF\xB8\x8F Disclaimer:",
+      "This software is provided \"as-is\", without warranty of any kind. The author is not liable for any "
+      "damage or loss arising from its use.",
+      "",
+      "\xF0\x9F\x92\xAC Contact",
+      "Questions, suggestions and bug reports are welcome:",
+      "\xF0\x9F\x8C\x90 brumaline.example.org",
+      "\xE2\x9C\x89\xEF\xB8\x8F support@brumaline.example.org",
+  };
   const Text text = BuildLicenseText();
   ASSERT_TRUE(g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr));
   EXPECT_NE(text.back(), '\n');
   const std::vector<Text> lines = Lines(text);
-  ASSERT_EQ(lines.size(), 22u);
-  for (int empty : {2, 5, 7, 9, 15, 18}) EXPECT_EQ(lines[empty - 1], "") << "line " << empty;
-  EXPECT_EQ(lines[0].substr(0, 5), "\xF0\x9F\x93\x84 ");
-  EXPECT_EQ(lines[2], "Software Title: Brumaline");
-  EXPECT_EQ(lines[3], Text("Author: ") + Maker::Author);
-  EXPECT_EQ(lines[9].substr(0, 7), "\xE2\x9A\x96\xEF\xB8\x8F ");
-  for (int bullet = 11; bullet <= 14; ++bullet) EXPECT_EQ(lines[bullet - 1].substr(0, 3), " - ");
-  EXPECT_EQ(lines[15].substr(0, 7), "\xE2\x9A\xA0\xEF\xB8\x8F ");
-  EXPECT_NE(lines[16].find("\"as-is\""), Text::npos);
-  EXPECT_EQ(lines[18], "\xF0\x9F\x92\xAC Contact");
-  EXPECT_EQ(lines[20], Text("\xF0\x9F\x8C\x90 ") + Maker::WebHost);
-  EXPECT_EQ(lines[21], Text("\xE2\x9C\x89\xEF\xB8\x8F ") + Maker::SupportAddress);
-  // Apart from the signs at the start of lines 1, 8, 10, 16, 19, 21 and 22,
-  // the text is ASCII; only lines 10, 16 and 22 carry U+FE0F.
-  for (int line : {3, 4, 6, 11, 12, 13, 14, 17, 20}) EXPECT_TRUE(IsAscii(lines[line - 1])) << line;
-  for (int line = 1; line <= 22; ++line) {
-    bool variation = lines[line - 1].find("\xEF\xB8\x8F") != Text::npos;
-    EXPECT_EQ(variation, line == 10 || line == 16 || line == 22) << line;
-  }
+  ASSERT_EQ(lines.size(), std::size(expected));
+  for (std::size_t line = 0; line < lines.size(); ++line)
+    EXPECT_EQ(lines[line], expected[line]) << "line " << line + 1;
 }
 
 TEST(LicenseWindowClass, RecordHoldsItsMembersSlotsAndHooks) {
@@ -79,10 +86,9 @@ TEST(LicenseWindowClass, RecordHoldsItsMembersSlotsAndHooks) {
 }
 
 TEST(LicenseWindowClass, LayoutTablesHaveTheirLengths) {
-  EXPECT_EQ(WindowTable({600, 576, "License Agreement", false, false, true, true}).size(), 288u);
-  EXPECT_EQ(TextAreaTable({"txtLicense", {0, 0, 600, 537}, {true, true, true, true}, 0}).size(), 578u);
-  EXPECT_EQ(BevelButtonTable({"btnOK", {505, 543, 84, 24}, {false, false, true, true}, 1, "OK", "Consolas"}).size(),
-            579u);
+  EXPECT_EQ(WindowTable(winLicenseRows::Window).size(), 288u);
+  EXPECT_EQ(TextAreaTable(winLicenseRows::txtLicense).size(), 578u);
+  EXPECT_EQ(BevelButtonTable(winLicenseRows::btnOK).size(), 579u);
 }
 
 class LicenseWindow : public ::testing::Test {
@@ -120,6 +126,29 @@ TEST_F(LicenseWindow, LicenseButtonShowsOneWindowAndKeepsWhatTheUserTyped) {
   PressLicense();
   EXPECT_EQ(Live(), shown);
   EXPECT_EQ(shown->txtLicense()->Text(), "typed by the user");
+}
+
+TEST_F(LicenseWindow, WindowAndControlsHoldWhatTheirTablesSay) {
+  PressLicense();
+  Ref<class winLicense> window = Live();
+  ASSERT_TRUE(window);
+  ExpectProperties(*window, {{"Title", Text("License Agreement")},
+                             {"Width", 600},
+                             {"Height", 576},
+                             {"HasCloseButton", false},
+                             {"HasMinimizeButton", false},
+                             {"HasMaximizeButton", false},
+                             {"Resizeable", true},
+                             {"Visible", true}});
+  ExpectProperties(*window->txtLicense(),
+                   {{"Left", 0}, {"Top", 0}, {"Width", 600}, {"Height", 537},
+                    {"LockLeft", true}, {"LockTop", true}, {"LockRight", true}, {"LockBottom", true},
+                    {"TabIndex", 0}, {"TextColor", Color{0x000000}}, {"BackgroundColor", Color{0xFFFFFF}}});
+  ExpectProperties(*window->btnOK(),
+                   {{"Left", 505}, {"Top", 543}, {"Width", 84}, {"Height", 24},
+                    {"LockLeft", false}, {"LockTop", false}, {"LockRight", true}, {"LockBottom", true},
+                    {"TabIndex", 1}, {"Caption", Text("OK")}, {"FontName", Text("Consolas")},
+                    {"TextColor", Color{0x000000}}, {"BackgroundColor", Color{0x80FF80}}});
 }
 
 TEST_F(LicenseWindow, OkClosesItAndTheNextRequestBuildsANewOne) {

@@ -17,8 +17,19 @@ void StartProgramOnce() {
   static char* arguments[] = {name, nullptr};
   RuntimeInit(1, arguments, nullptr);
   RuntimePerformInitializers();
-  EarlyStartup_();
-  RunFrameworkInitialization_(&LateStartup_);
+  // The program's own start-up, up to its event loop, which ends as soon as
+  // it runs: from then on the tests run the loop a step at a time.
+  static bool loopEnded = false;
+  g_idle_add(
+      [](gpointer) -> gboolean {
+        if (gtk_main_level() == 0) return G_SOURCE_CONTINUE;
+        gtk_main_quit();
+        loopEnded = true;
+        return G_SOURCE_REMOVE;
+      },
+      nullptr);
+  Main_();
+  ASSERT_TRUE(loopEnded) << "the start-up did not reach its event loop";
   for (const Ref<DesktopWindow>& window : LiveWindows()) windowsAfterStartup.push_back(window->Class().name);
   Settle();
 }

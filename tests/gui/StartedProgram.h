@@ -1,6 +1,6 @@
 #pragma once
-// The program as its start-up leaves it, without the blocking event loop:
-// the tests run the loop themselves, a step at a time, as they need it.
+// The program as its start-up leaves it, its event loop ended at once: the
+// tests run the loop themselves, a step at a time, as they need it.
 #include "app/Startup.h"
 #include "frame/TarnvikBrumaline.h"
 #include "calculator/Window1.h"
@@ -10,8 +10,9 @@
 
 #include <vector>
 
-// Runs the start-up once per test program (every test shares the one
-// application object and calculator window, as a run of the program does).
+// Runs the program's start-up (Main_) once per test program: every test
+// shares the one application object and calculator window, as a run of the
+// program does.
 void StartProgramOnce();
 
 // The qualified class names of the live windows right after the start-up.

@@ -2,6 +2,9 @@
 // data, and the calculator window as the only window.
 #include <gtest/gtest.h>
 
+#include "info/winAbout.h"
+#include "info/winLicense.h"
+#include "platform/runtime/Lifecycle.h"
 #include "tests/gui/StartedProgram.h"
 
 namespace {
@@ -21,8 +24,36 @@ TEST_F(Startup, GivesTheApplicationObjectItsVersionData) {
   EXPECT_EQ(app->StageCode, 3);
   EXPECT_EQ(app->Version, "2.2.0.0");
   EXPECT_EQ(app->Description, "A heat index and wind chill calculator");
-  EXPECT_FALSE(app->Copyright.empty());
+  EXPECT_EQ(app->Copyright, "Tarnvik Software");
   EXPECT_EQ(App(), app);
+}
+
+TEST_F(Startup, RecordsTheFrameworkVersionItIsBuiltFor) {
+  EXPECT_EQ(RuntimeVersion(), 2025.01);
+  EXPECT_EQ(RuntimeUnhandledExceptionCount(), 0);
+}
+
+TEST(StartupDelegates, CarryTheSignaturesOfTheirRoutines) {
+  EXPECT_STREQ(ExceptionHelperSignature, "( Ptr, Ptr ) as Object");
+  EXPECT_STREQ(LateStartupSignature, "(  )");
+}
+
+TEST_F(Startup, ClassInitializersEndWithTheProgramsFourClassesAndRaiseNothing) {
+  const ClassInitializer own[] = {&winLicense::ctblinit_, &winAbout::ctblinit_,
+                                  &TarnvikBrumaline::ctblinit_, &Window1::ctblinit_};
+  ASSERT_EQ(ProgramClassInitializers.size(), 13u);
+  for (std::size_t i = 0; i < std::size(own); ++i)
+    EXPECT_EQ(ProgramClassInitializers[9 + i], own[i]) << "initialiser " << 10 + i;
+
+  // Run again, the table builds no record anew and leaves nothing pending.
+  const ClassRecord* records[] = {&winLicense::Lookup_(), &winAbout::Lookup_(),
+                                  &TarnvikBrumaline::Lookup_(), &Window1::Lookup_()};
+  RuntimePerformInitializers();
+  EXPECT_EQ(RuntimeTakePendingException(), nullptr);
+  const ClassRecord* after[] = {&winLicense::Lookup_(), &winAbout::Lookup_(),
+                                &TarnvikBrumaline::Lookup_(), &Window1::Lookup_()};
+  for (std::size_t i = 0; i < std::size(records); ++i) EXPECT_EQ(after[i], records[i]) << i;
+  EXPECT_EQ(Window1::Lookup_().members.size(), 68u);
 }
 
 TEST_F(Startup, LeavesTheCalculatorWindowAsTheOnlyWindow) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "info/winLicenseRows.h"
 #include "platform/desktop/DesktopBevelButton.h"
 #include "platform/desktop/DesktopButton.h"
 #include "platform/runtime/Events.h"
@@ -16,10 +17,7 @@
 namespace {
 
 // The licence window's OK button.
-Text BtnOKTable() {
-  return BevelButtonTable(
-      {"btnOK", {505, 543, 84, 24}, {false, false, true, true}, 1, "OK", "Consolas"});
-}
+Text BtnOKTable() { return BevelButtonTable(winLicenseRows::btnOK); }
 
 Ref<ColorGroup> ColourFrom(Color colour) {
   Ref<ColorGroup> group = CheckCast<ColorGroup>(RuntimeNewObject(ColorGroup::Lookup_()));

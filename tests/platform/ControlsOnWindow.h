@@ -60,10 +60,3 @@ protected:
 
   Ref<DesktopWindow> window_;
 };
-
-// ---- The calculator's custom-button colours ----------------------------------
-
-inline constexpr CustomButtonColours OrangeButton{{0xF26B3A}, {0xB0B0B0}, {0xF68962}, {0xFFFFFF},
-                                                  {0xE0E0E0}, {0xDC6520}, {0xFF2820}, {0xF85C24}};
-inline constexpr CustomButtonColours GreenButton{{0x008000}, {0xB0B0B0}, {0x008080}, {0xFFFFFF},
-                                                 {0xE0E0E0}, {0xDC6520}, {0x008000}, {0x008000}};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "calculator/Window1Rows.h"
 #include "platform/kit/DesktopCustomButton.h"
 #include "platform/runtime/Delegate.h"
 #include "platform/runtime/Events.h"
@@ -13,14 +14,12 @@
 
 namespace {
 
-constexpr Anchors LT{true, true, false, false};
-constexpr Anchors TR{false, true, true, false};
+const CustomButtonRow& calculateHeatIndex = Window1Rows::btnCalculateHI;
+const CustomButtonRow& about = Window1Rows::btnAbout;
 
-// All four keep the orange set for the dark appearance.
-const CustomButtonRow calculateHeatIndex{"btnCalculateHI", {20, 103, 160, 30}, LT, 0,
-                                         "Calculate Heat Index", OrangeButton, OrangeButton};
-const CustomButtonRow about{"btnAbout", {20, 333, 160, 30}, LT, 14, "About", GreenButton,
-                            OrangeButton};
+// The caption's colours: white, and light grey where the button is disabled.
+constexpr Color Caption{0xFFFFFF};
+constexpr Color DisabledCaption{0xE0E0E0};
 
 struct PressedProbe {
   static inline int calls = 0;
@@ -126,13 +125,9 @@ TEST_F(CustomButtonTest, CalculatorButtonsTakeTheirTables) {
   EXPECT_TRUE(std::is_sorted(record.events.begin(), record.events.end(),
                              [](const EventEntry& a, const EventEntry& b) { return a.name < b.name; }));
 
-  const CustomButtonRow rows[] = {
-      calculateHeatIndex,
-      {"btnCalculateWC", {20, 260, 160, 30}, LT, 7, "Calculate Wind Chill", OrangeButton,
-       OrangeButton},
-      about,
-      {"btnLicense", {242, 333, 160, 30}, TR, 15, "License", GreenButton, OrangeButton},
-  };
+  const CustomButtonRow rows[] = {calculateHeatIndex, Window1Rows::btnCalculateWC, about,
+                                  Window1Rows::btnLicense};
+  const char* const captions[] = {"Calculate Heat Index", "Calculate Wind Chill", "About", "License"};
   const std::size_t tableBytes[] = {1027, 1027, 1006, 1010};
   std::vector<Ref<DesktopCustomButton>> buttons;
   for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -140,7 +135,7 @@ TEST_F(CustomButtonTest, CalculatorButtonsTakeTheirTables) {
     ASSERT_EQ(CustomButtonTable(rows[i]).size(), tableBytes[i]);
     buttons.push_back(MakeButton(rows[i]));
     DesktopCustomButton& button = *buttons.back();
-    EXPECT_EQ(button.Caption(), rows[i].caption);
+    EXPECT_EQ(button.Caption(), captions[i]);
     // The last entries decode with the types the kit declares.
     EXPECT_EQ(std::get<double>(GetProperty(button, "ArcSize")), 8.0);
     EXPECT_EQ(std::get<std::int32_t>(GetProperty(button, "FontUnit")), 0);
@@ -153,7 +148,7 @@ TEST_F(CustomButtonTest, CalculatorButtonsTakeTheirTables) {
     // Assistive technology sees a push button named by its caption.
     AtkObject* accessible = gtk_widget_get_accessible(widget);
     EXPECT_EQ(atk_object_get_role(accessible), ATK_ROLE_PUSH_BUTTON);
-    EXPECT_STREQ(atk_object_get_name(accessible), rows[i].caption);
+    EXPECT_STREQ(atk_object_get_name(accessible), captions[i]);
   }
 
   ShowAndSettle();
@@ -174,7 +169,7 @@ TEST_F(CustomButtonTest, FaceAndCaptionColoursFollowTheState) {
   {
     Rendering normal(widget);
     EXPECT_EQ(normal.Face(), 0xF26B3Au);
-    EXPECT_TRUE(normal.Shows(OrangeButton.text));
+    EXPECT_TRUE(normal.Shows(Caption));
   }
   {
     gtk_widget_set_state_flags(widget, GTK_STATE_FLAG_ACTIVE, FALSE);
@@ -196,8 +191,8 @@ TEST_F(CustomButtonTest, FaceAndCaptionColoursFollowTheState) {
     SetProperty(*orange, "Enabled", false);
     Rendering disabled(widget);
     EXPECT_EQ(disabled.Face(), 0xB0B0B0u);
-    EXPECT_TRUE(disabled.Shows(OrangeButton.disabledText));
-    EXPECT_FALSE(disabled.Shows(OrangeButton.text));
+    EXPECT_TRUE(disabled.Shows(DisabledCaption));
+    EXPECT_FALSE(disabled.Shows(Caption));
     SetProperty(*orange, "Enabled", true);
   }
 }

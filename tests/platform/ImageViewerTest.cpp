@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "info/winAboutRows.h"
 #include "platform/desktop/DesktopImageViewer.h"
 #include "platform/runtime/Events.h"
 #include "platform/runtime/Property.h"
@@ -22,7 +23,7 @@ const Text ShippedPicture = DataFolder + "/../../../resources/DonatePayPal.png";
 
 // The About window's image view.
 Text ImgDonateTable() {
-  return PlainControlTable({"imgDonate", {23, 239, 190, 105}, {true, true, false, false}, 5, true});
+  return PlainControlTable(winAboutRows::imgDonate);
 }
 
 struct MouseDown {

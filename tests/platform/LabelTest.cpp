@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "calculator/Window1Rows.h"
 #include "platform/desktop/DesktopLabel.h"
 #include "platform/runtime/Delegate.h"
 #include "platform/runtime/Events.h"
@@ -15,34 +16,26 @@
 
 namespace {
 
-// The calculator window's labels, with the size of each one's table.
+// The calculator window's labels, with what each shows: the size of its
+// table, its text, its size and font size in points, and whether it centres.
 struct CalculatorLabel {
-  LabelRow row;
+  const LabelRow& row;
   std::size_t tableBytes;
+  const char* text;
+  int width, height;
+  double fontSize;
+  bool centred;
 };
 
 constexpr Anchors LT{true, true, false, false};
-constexpr Anchors LTR{true, true, true, false};
 
 const CalculatorLabel calculatorLabels[] = {
-    {{"LblHeatIndex", {192, 103, 220, 30}, LTR, 2, false, false, 0, "Heat Index = 0 \xC2\xB0" "F",
-      true, false, 18.0f},
-     350},
-    {{"lblHeatIndexTemp", {20, 20, 191, 20}, LT, 3, true, false, 0, "Temperature in fahrenheit",
-      true, false, 15.0f},
-     361},
-    {{"lblRelativeHumidity", {261, 20, 141, 20}, LT, 4, true, false, 0, "Relative Humidity", true,
-      false, 15.0f},
-     356},
-    {{"LblWindChill", {192, 260, 220, 30}, LTR, 8, false, false, 0, "Wind Chill = 0 \xC2\xB0" "F",
-      true, false, 18.0f},
-     350},
-    {{"lblWindSpeedTemp", {20, 177, 191, 20}, LT, 9, true, false, 2, "Temperature in fahrenheit",
-      true, false, 15.0f},
-     361},
-    {{"lblWindSpeed", {261, 177, 141, 20}, LT, 10, true, false, 2, "Wind Speed", true, false,
-      15.0f},
-     342},
+    {Window1Rows::LblHeatIndex, 350, "Heat Index = 0 \xC2\xB0" "F", 220, 30, 18.0, false},
+    {Window1Rows::lblHeatIndexTemp, 361, "Temperature in fahrenheit", 191, 20, 15.0, false},
+    {Window1Rows::lblRelativeHumidity, 356, "Relative Humidity", 141, 20, 15.0, false},
+    {Window1Rows::LblWindChill, 350, "Wind Chill = 0 \xC2\xB0" "F", 220, 30, 18.0, false},
+    {Window1Rows::lblWindSpeedTemp, 361, "Temperature in fahrenheit", 191, 20, 15.0, true},
+    {Window1Rows::lblWindSpeed, 342, "Wind Speed", 141, 20, 15.0, true},
 };
 
 // The size of the label's font in points, whether the style gives it in
@@ -76,19 +69,19 @@ bool InksBeyond(GtkWidget* widget, int width) {
 using LabelTest = ControlsOnWindow;
 
 TEST_F(LabelTest, CalculatorLabelsShowTheirTables) {
-  for (const auto& [row, tableBytes] : calculatorLabels) {
+  for (const CalculatorLabel& expected : calculatorLabels) {
+    const LabelRow& row = expected.row;
     SCOPED_TRACE(row.name);
     Text table = LabelTable(row);
-    ASSERT_EQ(table.size(), tableBytes);
+    ASSERT_EQ(table.size(), expected.tableBytes);
     Ref<DesktopLabel> label = Make<DesktopLabel>(row.name);
     label->SetTextColor(ColourFromInteger(0));
     SetProperties_(*label, table);
 
-    EXPECT_EQ(label->Text(), row.text);
-    EXPECT_STREQ(gtk_label_get_text(label->LabelWidget()), row.text);
+    EXPECT_EQ(label->Text(), expected.text);
+    EXPECT_STREQ(gtk_label_get_text(label->LabelWidget()), expected.text);
     EXPECT_EQ(std::get<std::uint8_t>(GetProperty(*label, "FontUnit")), 0);
-    EXPECT_FLOAT_EQ(gtk_label_get_xalign(label->LabelWidget()),
-                    row.textAlignment == 2 ? 0.5f : 0.0f);
+    EXPECT_FLOAT_EQ(gtk_label_get_xalign(label->LabelWidget()), expected.centred ? 0.5f : 0.0f);
     // A label is read, not typed into: tab stop or not, it takes no focus.
     EXPECT_FALSE(gtk_widget_get_can_focus(label->Widget()));
     EXPECT_FALSE(gtk_widget_get_can_focus(GTK_WIDGET(label->LabelWidget())));
@@ -104,18 +97,18 @@ TEST_F(LabelTest, CalculatorLabelsShowTheirTables) {
     // The table's rectangle, even where the text is longer than it.
     GtkAllocation box;
     gtk_widget_get_allocation(label->Widget(), &box);
-    EXPECT_EQ(box.width, row.bounds.width);
-    EXPECT_EQ(box.height, row.bounds.height);
+    EXPECT_EQ(box.width, shown.width);
+    EXPECT_EQ(box.height, shown.height);
     // A text longer than the label is cut at its edge, not drawn over the
     // label beside it.
-    EXPECT_FALSE(InksBeyond(label->Widget(), row.bounds.width));
+    EXPECT_FALSE(InksBeyond(label->Widget(), shown.width));
 
     GtkStyleContext* style = gtk_widget_get_style_context(text);
     PangoFontDescription* font = nullptr;
     gtk_style_context_get(style, gtk_style_context_get_state(style), "font", &font, nullptr);
     ASSERT_NE(font, nullptr);
     EXPECT_GE(pango_font_description_get_weight(font), PANGO_WEIGHT_BOLD);
-    EXPECT_NEAR(FontPixels(font, text), row.fontSize, 0.5);
+    EXPECT_NEAR(FontPixels(font, text), shown.fontSize, 0.5);
     pango_font_description_free(font);
 
     GdkRGBA colour;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "info/winAboutRows.h"
 #include "platform/desktop/DesktopButton.h"
 #include "platform/runtime/Events.h"
 #include "tests/platform/ControlsOnWindow.h"
@@ -13,8 +14,8 @@
 namespace {
 
 // The About window's two push buttons.
-const PushButtonRow Button1{"Button1", {79, 356, 80, 22}, 3, "OK"};
-const PushButtonRow BtnLicense{"btnLicense", {52, 164, 130, 22}, 6, "License Agreement"};
+const PushButtonRow& Button1 = winAboutRows::Button1;
+const PushButtonRow& BtnLicense = winAboutRows::btnLicense;
 
 // Every Pressed the test's handler received, with the button it named.
 std::vector<DesktopButton*> pressed;

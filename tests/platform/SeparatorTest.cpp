@@ -1,6 +1,7 @@
 // Separators made from the calculator window's layout tables.
 #include <gtest/gtest.h>
 
+#include "calculator/Window1Rows.h"
 #include "platform/desktop/DesktopSeparator.h"
 #include "platform/runtime/Property.h"
 #include "tests/platform/ControlsOnWindow.h"
@@ -10,9 +11,8 @@ namespace {
 using SeparatorTest = ControlsOnWindow;
 
 TEST_F(SeparatorTest, CalculatorSeparatorsDrawALineAcrossTheMiddle) {
-  const Anchors LTR{true, true, true, false};
-  const PlainControlRow rows[] = {{"Separator1", {0, 145, 422, 20}, LTR, 1, false},
-                                  {"Separator2", {0, 311, 422, 20}, LTR, 13, false}};
+  const PlainControlRow rows[] = {Window1Rows::Separator1, Window1Rows::Separator2};
+  const std::int32_t tops[] = {145, 311};
   std::vector<Ref<DesktopSeparator>> separators;
   for (const PlainControlRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -20,7 +20,7 @@ TEST_F(SeparatorTest, CalculatorSeparatorsDrawALineAcrossTheMiddle) {
     ASSERT_EQ(table.size(), 311u);
     separators.push_back(Make<DesktopSeparator>(row.name));
     SetProperties_(*separators.back(), table);
-    EXPECT_EQ(separators.back()->Top(), row.bounds.top);
+    EXPECT_EQ(separators.back()->Top(), tops[separators.size() - 1]);
     EXPECT_EQ(separators.back()->Width(), 422);
     EXPECT_EQ(std::get<bool>(GetProperty(*separators.back(), "AllowTabStop")), false);
   }
@@ -43,7 +43,7 @@ TEST_F(SeparatorTest, CalculatorSeparatorsDrawALineAcrossTheMiddle) {
     EXPECT_EQ(drawn.width, 422);
     EXPECT_GE(drawn.height, 1);
     EXPECT_LE(drawn.height, 4);
-    EXPECT_NEAR(y + drawn.height / 2.0, rows[i].bounds.top + 10, 1.0);
+    EXPECT_NEAR(y + drawn.height / 2.0, tops[i] + 10, 1.0);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "info/winLicenseRows.h"
 #include "platform/desktop/DesktopButton.h"
 #include "platform/desktop/DesktopTextArea.h"
 #include "platform/runtime/LayoutTable.h"
@@ -20,7 +21,7 @@ namespace {
 
 // The licence window's text area.
 Text TxtLicenseTable() {
-  return TextAreaTable({"txtLicense", {0, 0, 600, 537}, {true, true, true, true}, 0});
+  return TextAreaTable(winLicenseRows::txtLicense);
 }
 
 std::string BufferText(GtkTextView* view) {

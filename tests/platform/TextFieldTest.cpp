@@ -2,6 +2,7 @@
 // size, their character limit and their display format.
 #include <gtest/gtest.h>
 
+#include "calculator/Window1Rows.h"
 #include "platform/desktop/DesktopTextField.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/Property.h"
@@ -10,10 +11,10 @@
 namespace {
 
 // The calculator window's text fields.
-const TextFieldRow txtHeatIndexTemp{"txtHeatIndexTemp", {80, 52, 80, 25}, 5, 3};
-const TextFieldRow txtRelativeHumidity{"txtRelativeHumidity", {287, 52, 80, 25}, 6, 2};
-const TextFieldRow txtWindChillTemp{"txtWindChillTemp", {80, 209, 80, 25}, 11, 3};
-const TextFieldRow txtWindSpeed{"txtWindSpeed", {287, 209, 80, 25}, 12, 2};
+using Window1Rows::txtHeatIndexTemp;
+using Window1Rows::txtRelativeHumidity;
+using Window1Rows::txtWindChillTemp;
+using Window1Rows::txtWindSpeed;
 
 class TextFieldTest : public ControlsOnWindow {
 protected:

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/Window1Rows.h"
 #include "frame/ControlTables.h"
 #include "platform/desktop/DesktopUIControl.h"
 #include "platform/desktop/DesktopWindow.h"
@@ -31,7 +32,7 @@
   } while (false)
 
 // The calculator window's settings, which the window tests start from.
-inline constexpr WindowRow CalculatorWindow{422, 383, "Tarnvik Brumaline", true, true, false, true};
+inline const WindowRow& CalculatorWindow = Window1Rows::Window;
 
 // A window class as the program writes one: its Layout applies its table,
 // its CreateControls makes its controls, and it answers Opening, Closing and

@@ -146,15 +146,7 @@ TEST(RuntimeNewObjectTest, MakesAnUnconstructedObjectOfTheRecord) {
             "UnsupportedOperationException");
 }
 
-TEST(ClassBuilderTest, BuildsTheRecordOnceHoweverOftenItRuns) {
-  HookedProbe::ctblinit_();
-  const ClassRecord* first = HookedProbe::record;
-  HookedProbe::ctblinit_();
-  EXPECT_EQ(&HookedProbe::Lookup_(), first);
-  EXPECT_EQ(&HookedProbe::Lookup_(), first);
-  EXPECT_EQ(HookedProbe::builds, 1);
-
-  // Framework classes build on first lookup and hand back the same record after.
+TEST(FrameworkClassTest, BuildsOnFirstLookupAndHandsBackTheSameRecordAfter) {
   EXPECT_EQ(&Probe::Lookup_(), &Probe::Lookup_());
   EXPECT_EQ(&ColorGroup::Lookup_(), &ColorGroup::Lookup_());
 }

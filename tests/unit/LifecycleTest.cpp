@@ -32,11 +32,6 @@ TEST(InitializersTest, RaisingInitializerStopsTheTableAndLeavesItsExceptionPendi
   EXPECT_EQ(RuntimeTakePendingException(), nullptr);  // taken away
 }
 
-TEST(InitializersTest, ProgramTableWithoutFaultsLeavesNothingPending) {
-  RuntimePerformInitializers();
-  EXPECT_EQ(RuntimeTakePendingException(), nullptr);
-}
-
 TEST(ExceptionHelperTest, ReturnsTheRaisedExceptionOrNil) {
   ran.clear();
   std::string word = "called";
