@@ -84,26 +84,54 @@ void Unfit(GtkLabel* label, PangoLayout* layout, bool wrapped) {
   g_object_set_data(G_OBJECT(layout), FittedKey, nullptr);
 }
 
-gboolean OnLabelDraw(GtkWidget* widget, cairo_t*, gpointer) {
+// GTK places a label's text by its advance, so a glyph that inks past it
+// (a "W" at the start of a line, an italic's last stroke) can lose a column
+// at the label's edge though the text fits. Where the ink fits the label,
+// the whole pixels to move the text by to keep it inside; otherwise 0.
+int InkShift(GtkLabel* label, int width) {
+  GtkAllocation box;
+  gtk_widget_get_allocation(GTK_WIDGET(label), &box);
+  int x = 0;
+  gtk_label_get_layout_offsets(label, &x, nullptr);
+  PangoRectangle ink;
+  pango_layout_get_extents(gtk_label_get_layout(label), &ink, nullptr);
+  if (ink.width <= 0 || ink.width > width * PANGO_SCALE) return 0;
+  int left = (x - box.x) * PANGO_SCALE + ink.x;
+  int right = left + ink.width;
+  if (left < 0) return PANGO_PIXELS_CEIL(-left);
+  if (right > width * PANGO_SCALE) return -PANGO_PIXELS_CEIL(right - width * PANGO_SCALE);
+  return 0;
+}
+
+gboolean OnLabelDraw(GtkWidget* widget, cairo_t* cr, gpointer) {
   GtkLabel* label = GTK_LABEL(widget);
   PangoLayout* layout = gtk_label_get_layout(label);
   int width = gtk_widget_get_allocated_width(widget);
   int height = gtk_widget_get_allocated_height(widget);
   bool wrapped = gtk_label_get_line_wrap(label);
-  if (auto* fitted = static_cast<FittedFor*>(g_object_get_data(G_OBJECT(layout), FittedKey))) {
-    // GTK keeps a layout until the text or style changes, and may reset its
-    // width when the label is allocated: a fitted layout is checked again,
-    // and fitted afresh when the rectangle changed or it no longer fits.
-    if (fitted->width == width && fitted->height == height &&
-        Fits(RoomOf(layout), width, height, wrapped))
-      return FALSE;
+  auto* fitted = static_cast<FittedFor*>(g_object_get_data(G_OBJECT(layout), FittedKey));
+  // GTK keeps a layout until the text or style changes, and may reset its
+  // width when the label is allocated: a fitted layout is checked again, and
+  // fitted afresh when the rectangle changed or it no longer fits.
+  if (fitted && !(fitted->width == width && fitted->height == height &&
+                  Fits(RoomOf(layout), width, height, wrapped))) {
     Unfit(label, layout, wrapped);
+    fitted = nullptr;
   }
-  if (Fit(layout, width, height))
+  if (!fitted && Fit(layout, width, height))
     g_object_set_data_full(G_OBJECT(layout), FittedKey, new FittedFor{width, height},
                            [](gpointer data) { delete static_cast<FittedFor*>(data); });
-  // GTK draws the label, now from the fitted layout, placed by its extents.
-  return FALSE;
+  // GTK draws the label from the fitted layout, unless its ink must move in:
+  // then the text is drawn here, as GTK would, that far further in. A
+  // selectable label is always GTK's, which also draws its selection.
+  int shift = gtk_label_get_selectable(label) ? 0 : InkShift(label, width);
+  if (shift == 0) return FALSE;
+  GtkAllocation box;
+  gtk_widget_get_allocation(widget, &box);
+  int x = 0, y = 0;
+  gtk_label_get_layout_offsets(label, &x, &y);
+  gtk_render_layout(gtk_widget_get_style_context(widget), cr, x - box.x + shift, y - box.y, layout);
+  return TRUE;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // size, and below the smallest legible size the text is cut with "…".
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "platform/desktop/DesktopButton.h"
@@ -12,40 +11,11 @@
 #include "platform/kit/DesktopCustomButton.h"
 #include "platform/runtime/Property.h"
 #include "tests/platform/ControlsOnWindow.h"
+#include "tests/support/TextOnScreen.h"
 
 namespace {
 
 constexpr Anchors LT{true, true, false, false};
-
-// The size, in logical pixels, the layout's text is drawn at.
-double DrawnSize(GtkLabel* label) {
-  PangoLayout* layout = gtk_label_get_layout(label);
-  const PangoFontDescription* font = pango_layout_get_font_description(layout);
-  if (!font) font = pango_context_get_font_description(pango_layout_get_context(layout));
-  double size = pango_font_description_get_size(font) / double(PANGO_SCALE);
-  if (pango_font_description_get_size_is_absolute(font)) return size;
-  // GTK gives the style's size in typographic points of the screen.
-  double dpi = gdk_screen_get_resolution(gtk_widget_get_screen(GTK_WIDGET(label)));
-  return size * (dpi > 0 ? dpi : 96.0) / 72.0;
-}
-
-// Whether the label's text, where GTK draws it, inks only inside the label.
-::testing::AssertionResult InkInside(GtkLabel* label) {
-  GtkWidget* widget = GTK_WIDGET(label);
-  GtkAllocation box;
-  gtk_widget_get_allocation(widget, &box);
-  int x = 0, y = 0;
-  gtk_label_get_layout_offsets(label, &x, &y);
-  PangoRectangle ink;
-  pango_layout_get_pixel_extents(gtk_label_get_layout(label), &ink, nullptr);
-  int left = x - box.x + ink.x, right = left + ink.width;
-  int top = y - box.y + ink.y, bottom = top + ink.height;
-  if (left >= 0 && right <= box.width && top >= 0 && bottom <= box.height)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "ink " << left << ".." << right << " x " << top << ".."
-                                       << bottom << " in a " << box.width << " x " << box.height
-                                       << " label";
-}
 
 class TextFitTest : public ControlsOnWindow {
 protected:
@@ -180,26 +150,6 @@ TEST_F(TextFitTest, PushButtonCaptionsAreKeptWholeThroughANewCaption) {
   EXPECT_LE(text.x + text.width, face.x + face.width);
 }
 
-// The columns of `surface` where the custom button's caption (white on its
-// orange face) shows.
-std::pair<int, int> CaptionColumns(cairo_surface_t* surface) {
-  int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
-  int first = width, last = -1;
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
-                                                       y * cairo_image_surface_get_stride(surface));
-    for (int x = 0; x < width; ++x) {
-      std::uint32_t pixel = row[x];
-      // Green well above the face's 0x6B: caption, or its antialiased edge.
-      if (((pixel >> 8) & 0xFF) > 0xB0) {
-        first = std::min(first, x);
-        last = std::max(last, x);
-      }
-    }
-  }
-  return {first, last};
-}
-
 TEST_F(TextFitTest, CustomButtonCaptionsAreDrawnWholeInsideTheFace) {
   struct Case {
     const char* caption;
@@ -219,13 +169,7 @@ TEST_F(TextFitTest, CustomButtonCaptionsAreDrawnWholeInsideTheFace) {
   ShowAndSettle();
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].caption);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 160, 30);
-    cairo_t* cr = cairo_create(surface);
-    gtk_widget_draw(buttons[i]->Widget(), cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    auto [first, last] = CaptionColumns(surface);
-    cairo_surface_destroy(surface);
+    auto [first, last] = CaptionColumns(buttons[i]->Widget());
     // Clear of both edges, where an over-wide caption was cut.
     EXPECT_GE(first, 4);
     EXPECT_LE(last, 155);
