@@ -146,22 +146,34 @@ bool Fit(PangoLayout* layout, int width, int height) {
   double given = PixelSize(font, pango_layout_get_context(layout));
   // A text given below the smallest size is not made larger.
   double smallest = std::min(SmallestSize, given);
-  for (double size = NextSize(given, room, width, height, wrapped);;
-       size = NextSize(size, room, width, height, wrapped)) {
+  double size = NextSize(given, room, width, height, wrapped);
+  for (;;) {
     if (size <= smallest) {
-      SetPixelSize(layout, font, smallest);
-      if (!Fits(RoomOf(layout), width, height, wrapped)) {
-        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-        if (wrapped)
-          pango_layout_set_height(layout, height * PANGO_SCALE);
-        else
-          pango_layout_set_width(layout, width * PANGO_SCALE);
-      }
-      break;
+      size = smallest;
+      SetPixelSize(layout, font, size);
+      if (Fits(RoomOf(layout), width, height, wrapped)) break;
+      // Still too wide at the smallest size: Pango cuts it with "…".
+      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+      if (wrapped)
+        pango_layout_set_height(layout, height * PANGO_SCALE);
+      else
+        pango_layout_set_width(layout, width * PANGO_SCALE);
+      pango_font_description_free(font);
+      return true;
     }
     SetPixelSize(layout, font, size);
     room = RoomOf(layout);
     if (Fits(room, width, height, wrapped)) break;
+    size = NextSize(size, room, width, height, wrapped);
+  }
+  // Hinted widths go in steps, so the guess may land a step or two below
+  // the largest size that fits.
+  for (double larger = size + SizeStep; larger < given; larger += SizeStep) {
+    SetPixelSize(layout, font, larger);
+    if (!Fits(RoomOf(layout), width, height, wrapped)) {
+      SetPixelSize(layout, font, larger - SizeStep);
+      break;
+    }
   }
   pango_font_description_free(font);
   return true;

@@ -3,6 +3,7 @@
 // size, and below the smallest legible size the text is cut with "…".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/desktop/DesktopButton.h"
@@ -79,12 +80,15 @@ TEST_F(TextFitTest, LabelsDrawTheirTextWholeAtTheLargestSizeThatFits) {
     PangoFontDescription* font = pango_font_description_copy(pango_layout_get_font_description(layout));
     pango_font_description_set_absolute_size(font, (size + 0.25) * PANGO_SCALE);
     pango_layout_set_font_description(larger, font);
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(larger, nullptr, &logical);
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(larger, &ink, &logical);
+    // Too big where its ink or its advance is.
+    int across = std::max(ink.x + ink.width, logical.x + logical.width) - std::min(ink.x, logical.x);
+    int down = std::max(ink.y + ink.height, logical.y + logical.height) - std::min(ink.y, logical.y);
     if (c.row.multiline)
-      EXPECT_GT(logical.height, c.row.bounds.height);
+      EXPECT_GT(down, c.row.bounds.height * PANGO_SCALE);
     else
-      EXPECT_GT(logical.width, c.row.bounds.width);
+      EXPECT_GT(across, c.row.bounds.width * PANGO_SCALE);
     pango_font_description_free(font);
     g_object_unref(larger);
   }
