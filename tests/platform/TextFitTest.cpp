@@ -171,6 +171,13 @@ TEST_F(TextFitTest, CustomButtonCaptionsAreDrawnWholeInsideTheFace) {
     buttons.push_back(button);
   }
   ShowAndSettle();
+  // An emulated run may take longer to give the last buttons their place.
+  ASSERT_TRUE(RunUntil([&] {
+    return std::all_of(buttons.begin(), buttons.end(), [](const Ref<DesktopCustomButton>& button) {
+      return gtk_widget_get_allocated_width(button->Widget()) == 160;
+    });
+  }));
+  Settle(std::chrono::milliseconds(50));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].caption);
     auto [first, last] = CaptionColumns(buttons[i]->Widget());
