@@ -63,8 +63,8 @@ TEST_F(TextFitTest, LabelsDrawTheirTextWholeAtTheLargestSizeThatFits) {
     auto label = CheckCast<DesktopLabel>(Call(*window_, DesktopWindow::Slots::ControlByName_,
                                               Text(c.row.name)));
     GtkLabel* shown = label->LabelWidget();
-    PangoLayout* layout = gtk_label_get_layout(shown);
     double size = DrawnSize(shown);
+    PangoLayout* layout = gtk_label_get_layout(shown);
     EXPECT_GE(size, c.smallest);
     EXPECT_LE(size, c.largest);
     EXPECT_TRUE(InkInside(shown));

@@ -8,8 +8,26 @@
 #include <cstdint>
 #include <utility>
 
-// The size, in logical pixels, the label's text is drawn at now.
+// Gives the widget's window its pending sizes now, as its next frame would:
+// a loaded machine or an emulator may not have run that frame yet.
+inline void LayOutNow(GtkWidget* widget) {
+  GtkWidget* top = gtk_widget_get_toplevel(widget);
+  if (GTK_IS_CONTAINER(top)) gtk_container_check_resize(GTK_CONTAINER(top));
+}
+
+// Draws the widget as its window's next frame would, into a scratch image.
+inline void DrawNow(GtkWidget* widget) {
+  LayOutNow(widget);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  gtk_widget_draw(widget, cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+}
+
+// The size, in logical pixels, the label's text is drawn at.
 inline double DrawnSize(GtkLabel* label) {
+  DrawNow(GTK_WIDGET(label));
   PangoLayout* layout = gtk_label_get_layout(label);
   const PangoFontDescription* font = pango_layout_get_font_description(layout);
   if (!font) font = pango_context_get_font_description(pango_layout_get_context(layout));
@@ -24,6 +42,7 @@ inline double DrawnSize(GtkLabel* label) {
 // rectangle: the label is drawn on its own, unclipped, with room all round.
 inline ::testing::AssertionResult InkInside(GtkLabel* label) {
   GtkWidget* widget = GTK_WIDGET(label);
+  LayOutNow(widget);
   int width = gtk_widget_get_allocated_width(widget);
   int height = gtk_widget_get_allocated_height(widget);
   constexpr int room = 40;
@@ -58,6 +77,7 @@ inline ::testing::AssertionResult InkInside(GtkLabel* label) {
 // The first and last columns where a custom button's light caption shows on
 // its darker face, drawn by the button itself.
 inline std::pair<int, int> CaptionColumns(GtkWidget* button) {
+  LayOutNow(button);
   int width = gtk_widget_get_allocated_width(button);
   int height = gtk_widget_get_allocated_height(button);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
