@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopButton.h"
 
 #include "platform/desktop/TableSized.h"
+#include "platform/desktop/TextFit.h"
 #include "platform/runtime/Lifecycle.h"
 #include "platform/runtime/Property.h"
 
@@ -73,7 +74,7 @@ DesktopButton::~DesktopButton() {
 
 void DesktopButton::Constructor() {
   button_ = GTK_BUTTON(NewTableSized(GTK_TYPE_BUTTON));
-  gtk_button_set_label(button_, caption_.c_str());
+  ShowCaption();
   g_signal_connect(button_, "clicked", G_CALLBACK(&DesktopButton::OnClicked), this);
   g_signal_connect(button_, "hierarchy-changed", G_CALLBACK(&DesktopButton::OnHierarchyChanged),
                    this);
@@ -83,10 +84,18 @@ void DesktopButton::Constructor() {
   ApplyWindowRoles();
 }
 
+void DesktopButton::ShowCaption() {
+  gtk_button_set_label(button_, caption_.c_str());
+  // GTK shows the caption in a label of its own, which draws it smaller
+  // rather than cut when it is wider than the button.
+  if (GtkWidget* shown = gtk_bin_get_child(GTK_BIN(button_)); shown && GTK_IS_LABEL(shown))
+    TextFit::KeepWhole(GTK_LABEL(shown));
+}
+
 void DesktopButton::SetCaption(const ::Text& caption) {
   caption_ = caption;
   if (!button_) return;
-  gtk_button_set_label(button_, caption_.c_str());
+  ShowCaption();
   // A new caption is a new label widget, which takes the style afresh.
   style_.Apply();
 }

@@ -5,6 +5,7 @@
 #include "platform/desktop/DesktopSession.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/TableSized.h"
+#include "platform/desktop/TextFit.h"
 #include "platform/runtime/Lifecycle.h"
 #include "platform/runtime/Property.h"
 
@@ -82,6 +83,8 @@ void DesktopLabel::Constructor() {
   label_ = GTK_LABEL(gtk_label_new(text_.c_str()));
   gtk_container_add(GTK_CONTAINER(box), GTK_WIDGET(label_));
   gtk_widget_show(GTK_WIDGET(label_));
+  // A text wider than the control is drawn smaller rather than cut.
+  TextFit::KeepWhole(label_);
   g_signal_connect(box, "button-press-event", G_CALLBACK(&DesktopLabel::OnButtonPress), this);
   AttachWidget(box);
   // The font and colour are the text's; the box has no look of its own.

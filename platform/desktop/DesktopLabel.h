@@ -2,7 +2,8 @@
 // The framework's label: a line (or, with Multiline, a wrapped block) of text
 // that the user reads and may click. Drawn with a GtkLabel inside an event box
 // that gives it mouse events and clips its text to the control's rectangle;
-// the label's text is its accessible name.
+// a text wider than the rectangle is drawn smaller, whole (TextFit). The
+// label's text is its accessible name.
 #include <cstdint>
 
 #include "platform/desktop/DesktopUIControl.h"

@@ -6,6 +6,7 @@
 
 #include "platform/desktop/Framework.h"
 #include "platform/desktop/TableSized.h"
+#include "platform/desktop/TextFit.h"
 #include "platform/runtime/ColorGroup.h"
 #include "platform/runtime/Lifecycle.h"
 #include "platform/runtime/Property.h"
@@ -30,6 +31,10 @@ template <auto Member>
 FrameworkProperty Drawn(const char* name, const char* type) {
   return {name, type, &DrawnField<Member>::Get, &DrawnField<Member>::Set};
 }
+
+// Points between the caption and each side of the face: the focus ring's
+// two and the face's own edge, which no glyph touches.
+constexpr int CaptionMargin = 4;
 
 void SetSource(cairo_t* cr, Color color) {
   cairo_set_source_rgba(cr, color.Red() / 255.0, color.Green() / 255.0, color.Blue() / 255.0,
@@ -278,10 +283,12 @@ void DesktopCustomButton::Draw(cairo_t* cr) {
       pango_layout_set_attributes(layout, attributes);
       pango_attr_list_unref(attributes);
     }
+    // The caption keeps clear of the face's edges, where the focus ring is
+    // drawn; one wider than that is drawn smaller, whole.
+    TextFit::Fit(layout, static_cast<int>(width) - 2 * CaptionMargin, static_cast<int>(height));
     int textWidth = 0, textHeight = 0;
     pango_layout_get_pixel_size(layout, &textWidth, &textHeight);
-    // Centred on the face; a caption wider than the face is cut at its
-    // edges rather than drawn over the neighbours.
+    // Centred on the face, and held to it.
     cairo_save(cr);
     RoundedRectangle(cr, 0, 0, width, height, arcSize_);
     cairo_clip(cr);

@@ -1,0 +1,35 @@
+#pragma once
+// Text drawn whole.
+//
+// A control keeps the rectangle its layout table gives it, but the desktop's
+// interface font may be wider than the one the layout was drawn with: a
+// 15-point caption that fitted on one desktop runs past its label's edges on
+// another. Rather than cut the text, a control draws it in the largest
+// smaller size that fits its rectangle. Below a size that stays legible the
+// text keeps that size and ends in "…", as GTK marks a cut text.
+//
+// This is drawing only: no control's position or size changes, and a text
+// that fits at its own size is drawn exactly as before.
+#include <gtk/gtk.h>
+
+namespace TextFit {
+
+// The smallest size, in points (logical pixels), a text is drawn at.
+inline constexpr double SmallestSize = 8.0;
+
+// Makes `layout` fit inside `width` x `height` logical pixels. A single line
+// must fit across; a wrapped layout (one with a width) must also fit down.
+// A layout that fits is left untouched, at the cost of one look at the
+// extents Pango has already worked out. Otherwise the layout gets a font
+// description of the largest smaller size that fits (the same face), or at
+// the smallest size an ellipsis where the text is cut. Answers whether the
+// layout was changed.
+bool Fit(PangoLayout* layout, int width, int height);
+
+// Keeps `label`'s text whole inside the label's own rectangle: its layout
+// is fitted each time the label draws, so a new text, font, size or scale is
+// fitted when it is first drawn. For every GtkLabel the framework's controls
+// show, their own or a button's caption.
+void KeepWhole(GtkLabel* label);
+
+}  // namespace TextFit

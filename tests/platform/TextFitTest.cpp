@@ -1,0 +1,195 @@
+// Text drawn whole: a label's or button's text wider than its control is
+// drawn in the largest smaller size that fits, a text that fits keeps its
+// size, and below the smallest legible size the text is cut with "…".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/desktop/DesktopButton.h"
+#include "platform/desktop/DesktopLabel.h"
+#include "platform/desktop/TextFit.h"
+#include "platform/kit/DesktopCustomButton.h"
+#include "platform/runtime/Property.h"
+#include "tests/platform/ControlsOnWindow.h"
+#include "tests/support/TextOnScreen.h"
+
+namespace {
+
+constexpr Anchors LT{true, true, false, false};
+
+class TextFitTest : public ControlsOnWindow {
+protected:
+  // A label in DejaVu Sans Bold, from its layout table.
+  Ref<DesktopLabel> Label(const LabelRow& row) {
+    Ref<DesktopLabel> label = Make<DesktopLabel>(row.name);
+    SetProperties_(*label, LabelTable(row));
+    label->SetFontName("DejaVu Sans");
+    return label;
+  }
+  void Redrawn() {
+    gtk_widget_queue_draw(window_->GtkWindowWidget());
+    Settle(std::chrono::milliseconds(100));
+  }
+};
+
+TEST_F(TextFitTest, LabelsDrawTheirTextWholeAtTheLargestSizeThatFits) {
+  struct Case {
+    LabelRow row;
+    double smallest, largest;  // the size it must be drawn at, in pixels
+  };
+  const Case cases[] = {
+      // Fits: drawn exactly at its own size.
+      {{"fits", {20, 20, 141, 20}, LT, 0, true, false, 0, "Wind Speed", true, false, 15.0f}, 15, 15},
+      // Too wide at 15 (about 222 pixels in 191): a little smaller, left
+      // aligned or centred.
+      {{"left", {20, 50, 191, 20}, LT, 1, true, false, 0, "Temperature in fahrenheit", true, false,
+        15.0f},
+       12, 13.5},
+      {{"centred", {20, 80, 191, 20}, LT, 2, true, false, 2, "Temperature in fahrenheit", true, false,
+        15.0f},
+       12, 13.5},
+      // A wrapped block too tall for its rectangle is made smaller too.
+      {{"block", {20, 110, 212, 40}, LT, 3, false, true, 0,
+        "Copyright 2026 by its makers, all rights reserved, with many more words than fit here",
+        false, false, 12.0f},
+       8, 11.75},
+  };
+  for (const Case& c : cases) Label(c.row);
+  ShowAndSettle();
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row.name);
+    auto label = CheckCast<DesktopLabel>(Call(*window_, DesktopWindow::Slots::ControlByName_,
+                                              Text(c.row.name)));
+    GtkLabel* shown = label->LabelWidget();
+    double size = DrawnSize(shown);
+    PangoLayout* layout = gtk_label_get_layout(shown);
+    EXPECT_GE(size, c.smallest);
+    EXPECT_LE(size, c.largest);
+    EXPECT_TRUE(InkInside(shown));
+    EXPECT_FALSE(pango_layout_is_ellipsized(layout));
+    EXPECT_STREQ(gtk_label_get_text(shown), c.row.text) << "the text itself stays whole";
+    if (size == c.row.fontSize) {
+      // A text that fits is GTK's own layout, untouched.
+      EXPECT_EQ(pango_layout_get_font_description(layout), nullptr);
+      continue;
+    }
+    // The largest that fits: a quarter pixel larger no longer does.
+    PangoLayout* larger = pango_layout_copy(layout);
+    PangoFontDescription* font = pango_font_description_copy(pango_layout_get_font_description(layout));
+    pango_font_description_set_absolute_size(font, (size + 0.25) * PANGO_SCALE);
+    pango_layout_set_font_description(larger, font);
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(larger, &ink, &logical);
+    // Too big where its ink or its advance is.
+    int across = std::max(ink.x + ink.width, logical.x + logical.width) - std::min(ink.x, logical.x);
+    int down = std::max(ink.y + ink.height, logical.y + logical.height) - std::min(ink.y, logical.y);
+    if (c.row.multiline)
+      EXPECT_GT(down, c.row.bounds.height * PANGO_SCALE);
+    else
+      EXPECT_GT(across, c.row.bounds.width * PANGO_SCALE);
+    pango_font_description_free(font);
+    g_object_unref(larger);
+  }
+}
+
+TEST_F(TextFitTest, BelowTheSmallestSizeTheTextEndsInAnEllipsis) {
+  Ref<DesktopLabel> label = Label({"narrow", {20, 20, 60, 20}, LT, 0, true, false, 0,
+                                   "Temperature in fahrenheit", true, false, 15.0f});
+  ShowAndSettle();
+  GtkLabel* shown = label->LabelWidget();
+  EXPECT_EQ(DrawnSize(shown), TextFit::SmallestSize);
+  EXPECT_TRUE(pango_layout_is_ellipsized(gtk_label_get_layout(shown)));
+  EXPECT_TRUE(InkInside(shown));
+  const char* drawn = pango_layout_get_text(gtk_label_get_layout(shown));
+  EXPECT_STREQ(drawn, "Temperature in fahrenheit") << "Pango cuts the drawing, not the text";
+}
+
+TEST_F(TextFitTest, ANewTextOrRectangleIsFittedAfresh) {
+  Ref<DesktopLabel> label = Label({"result", {20, 20, 220, 30}, LT, 0, false, false, 0,
+                                   "Heat Index = 0 \xC2\xB0" "F", true, false, 18.0f});
+  ShowAndSettle();
+  GtkLabel* shown = label->LabelWidget();
+  EXPECT_EQ(DrawnSize(shown), 18.0);
+
+  // About 237 pixels at 18 in a 220-point label.
+  label->SetText("Heat Index = 262.23 \xC2\xB0" "F");
+  Redrawn();
+  EXPECT_LT(DrawnSize(shown), 18.0);
+  EXPECT_GT(DrawnSize(shown), 15.0);
+  EXPECT_TRUE(InkInside(shown));
+
+  // Wide enough again: back to its own size, GTK's layout untouched.
+  label->SetWidth(300);
+  Redrawn();
+  EXPECT_EQ(DrawnSize(shown), 18.0);
+  EXPECT_TRUE(InkInside(shown));
+
+  label->SetText("Heat Index = 0 \xC2\xB0" "F");
+  label->SetWidth(220);
+  Redrawn();
+  EXPECT_EQ(DrawnSize(shown), 18.0);
+  EXPECT_EQ(pango_layout_get_font_description(gtk_label_get_layout(shown)), nullptr);
+}
+
+TEST_F(TextFitTest, PushButtonCaptionsAreKeptWholeThroughANewCaption) {
+  Ref<DesktopButton> button = Make<DesktopButton>("Button1");
+  SetProperties_(*button, PushButtonTable({"Button1", {20, 20, 80, 22}, 0, "OK"}));
+  button->SetFontName("DejaVu Sans");
+  button->SetFontSize(13.0f);
+  ShowAndSettle();
+  auto caption = [&] { return GTK_LABEL(gtk_bin_get_child(GTK_BIN(button->ButtonWidget()))); };
+  EXPECT_EQ(DrawnSize(caption()), 13.0);
+
+  // The new caption is a new label of GTK's, kept whole as the first was.
+  button->SetCaption("License Agreement");
+  Redrawn();
+  EXPECT_LT(DrawnSize(caption()), 13.0);
+  EXPECT_TRUE(InkInside(caption()));
+  GtkAllocation face, text;
+  gtk_widget_get_allocation(button->Widget(), &face);
+  gtk_widget_get_allocation(GTK_WIDGET(caption()), &text);
+  EXPECT_GE(text.x, face.x);
+  EXPECT_LE(text.x + text.width, face.x + face.width);
+}
+
+TEST_F(TextFitTest, CustomButtonCaptionsAreDrawnWholeInsideTheFace) {
+  struct Case {
+    const char* caption;
+    bool smaller;
+  };
+  const Case cases[] = {{"Calculate Heat Index", true}, {"Calculate Wind Chill", true},
+                        {"About", false}};
+  std::vector<Ref<DesktopCustomButton>> buttons;
+  for (const Case& c : cases) {
+    Ref<DesktopCustomButton> button = Make<DesktopCustomButton>(c.caption);
+    auto top = static_cast<std::int32_t>(20 + 40 * buttons.size());
+    SetProperties_(*button, CustomButtonTable({c.caption, {20, top, 160, 30}, LT, 0, c.caption,
+                                               OrangeButton, OrangeButton}));
+    button->SetFontName("DejaVu Sans");
+    buttons.push_back(button);
+  }
+  ShowAndSettle();
+  // An emulated run may take longer to give the last buttons their place.
+  ASSERT_TRUE(RunUntil([&] {
+    return std::all_of(buttons.begin(), buttons.end(), [](const Ref<DesktopCustomButton>& button) {
+      return gtk_widget_get_allocated_width(button->Widget()) == 160;
+    });
+  }));
+  Settle(std::chrono::milliseconds(50));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].caption);
+    auto [first, last] = CaptionColumns(buttons[i]->Widget());
+    // Clear of both edges, where an over-wide caption was cut.
+    EXPECT_GE(first, 4);
+    EXPECT_LE(last, 155);
+    // Centred, within a column or two.
+    EXPECT_NEAR(first, 159 - last, 2);
+    if (cases[i].smaller) {
+      EXPECT_GT(last - first, 140) << "only as much smaller as it must be";
+    }
+  }
+}
+
+}  // namespace
