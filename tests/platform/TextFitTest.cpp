@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "calculator/Window1Rows.h"
 #include "platform/desktop/DesktopButton.h"
 #include "platform/desktop/DesktopLabel.h"
 #include "platform/desktop/TextFit.h"
@@ -165,8 +166,12 @@ TEST_F(TextFitTest, CustomButtonCaptionsAreDrawnWholeInsideTheFace) {
   for (const Case& c : cases) {
     Ref<DesktopCustomButton> button = Make<DesktopCustomButton>(c.caption);
     auto top = static_cast<std::int32_t>(20 + 40 * buttons.size());
-    SetProperties_(*button, CustomButtonTable({c.caption, {20, top, 160, 30}, LT, 0, c.caption,
-                                               OrangeButton, OrangeButton}));
+    // The calculator's own button, with each case's caption, one below the other.
+    CustomButtonRow row = Window1Rows::btnCalculateHI;
+    row.name = c.caption;
+    row.caption = c.caption;
+    row.bounds.top = top;
+    SetProperties_(*button, CustomButtonTable(row));
     button->SetFontName("DejaVu Sans");
     buttons.push_back(button);
   }
