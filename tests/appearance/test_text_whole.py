@@ -26,7 +26,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
 
 import brumaline_e2e as e2e  # noqa: E402
-from window_pictures import IMPORT, hex_colour, mapped_window, rgb_of, settled_capture  # noqa: E402
+from window_pictures import IMPORT, take_option, hex_colour, mapped_window, rgb_of, settled_capture  # noqa: E402
 
 # The desktop's interface font, as GTK's settings name it.
 FONTS = {
@@ -227,19 +227,6 @@ class TextWholeTest(e2e.ProgramTestCase):
 
     def test_double_scale(self):
         self.check_look(LOOKS[2])
-
-
-def take_option(name, default=None):
-    """Removes `name VALUE` from the command line and returns VALUE."""
-    args = sys.argv
-    if name not in args:
-        return default
-    at = args.index(name)
-    if at + 1 >= len(args):
-        sys.exit("%s needs a value" % name)
-    value = args[at + 1]
-    del args[at:at + 2]
-    return value
 
 
 if __name__ == "__main__":

@@ -33,7 +33,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
 
 import brumaline_e2e as e2e  # noqa: E402
-from window_pictures import (IMPORT, Rect, contrast, hex_colour, luminance, mapped_window, near,  # noqa: E402
+from window_pictures import (IMPORT, take_option, Rect, contrast, hex_colour, luminance, mapped_window, near,  # noqa: E402
                              rgb_of, settled_capture)
 
 # The colours, as the program sets them.
@@ -309,19 +309,6 @@ class WindowColoursTest(e2e.ProgramTestCase):
 
 def commonest(counts):
     return ", ".join("%s x%d" % (hex_colour(colour), count) for colour, count in counts.most_common(4))
-
-
-def take_option(name, default=None):
-    """Removes `name VALUE` from the command line and returns VALUE."""
-    args = sys.argv
-    if name not in args:
-        return default
-    at = args.index(name)
-    if at + 1 >= len(args):
-        sys.exit("%s needs a value" % name)
-    value = args[at + 1]
-    del args[at:at + 2]
-    return value
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@ by the display scale, since a window laid out at 2x draws every point as a
 import collections
 import struct
 import subprocess
+import sys
 import time
 import zlib
 
@@ -196,3 +197,16 @@ def settled_capture(display, window_id):
         time.sleep(SETTLE_GAP)
         return None
     return wait_for("window 0x%x to finish drawing" % window_id, steady)
+
+
+def take_option(name, default=None):
+    """Removes `name VALUE` from the command line and returns VALUE."""
+    args = sys.argv
+    if name not in args:
+        return default
+    at = args.index(name)
+    if at + 1 >= len(args):
+        sys.exit("%s needs a value" % name)
+    value = args[at + 1]
+    del args[at:at + 2]
+    return value
