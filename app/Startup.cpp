@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/VersionData.h"
 #include "frame/Maker.h"
 #include "frame/TarnvikBrumaline.h"
 #include "calculator/Window1.h"
@@ -55,15 +56,10 @@ void InitFileTypes_() {
 void NewAppInstance_() {
   Ref<Object> application = RuntimeNewObject(TarnvikBrumaline::Lookup_());
   Call(*application, TarnvikBrumaline::Slots::Constructor);
-  Call(*application, DesktopApplication::Slots::x_SetVersionData_,
-       2,                                          // MajorVersion
-       2,                                          // MinorVersion
-       0,                                          // BugVersion
-       0,                                          // NonReleaseVersion
-       3,                                          // StageCode
-       Text(Maker::Business),                      // Copyright
-       Text("2.2.0.0"),                            // Version
-       Text("A heat index and wind chill calculator"));  // Description
+  Call(*application, DesktopApplication::Slots::x_SetVersionData_, VersionData::MajorVersion,
+       VersionData::MinorVersion, VersionData::BugVersion, VersionData::NonReleaseVersion,
+       VersionData::StageCode, Text(Maker::Business), Text(VersionData::Version),
+       Text(VersionData::Description));
   Call(*application, DesktopApplication::Slots::SanityCheckWDDM_);
 }
 

@@ -32,8 +32,8 @@ set(CMAKE_C_FLAGS_INIT "${BRUMALINE_ARMHF_CPU_FLAGS}")
 set(CMAKE_CXX_FLAGS_INIT "${BRUMALINE_ARMHF_CPU_FLAGS}")
 # GCC notes on ARM that passing some std::span and std::variant arguments
 # changed with GCC 7.1, hundreds of times per build. One compiler builds
-# every part of the program, so the note never applies; it is no warning and
-# -Werror stays as it is.
+# every part of the program, so the note never applies; it is no warning, and
+# builds that make warnings errors keep doing so.
 string(APPEND CMAKE_CXX_FLAGS_INIT " -Wno-psabi")
 
 # Libraries come from the target's trees only: the cross C library's and

@@ -28,9 +28,12 @@ Text ExecutableFolder() {
   }
 }
 
-Text JoinedNames(const std::vector<Text>& fileNames) {
+Text JoinedNames(const std::vector<Text>& names) {
   Text joined;
-  for (const Text& name : fileNames) joined += (joined.empty() ? "" : ", ") + name;
+  for (const Text& name : names) {
+    if (!joined.empty()) joined += ", ";
+    joined += name;
+  }
   return joined.empty() ? Text("(no file name)") : joined;
 }
 
@@ -41,24 +44,34 @@ bool IsPlainFileName(const Text& name) {
          name.find('\0') == Text::npos;
 }
 
-Text ResourceFolder() {
-  if (!FolderForTesting().empty()) return FolderForTesting();
-  static const Text folder = ExecutableFolder();
-  return folder;
+std::vector<Text> ResourceFoldersOf(const Text& executableFolder) {
+  // An installed executable sits in <prefix>/bin and its data, which is the
+  // same on every architecture, in <prefix>/share/brumaline. The folder is
+  // the kernel's canonical path, so its parent is found by its text.
+  const std::size_t slash = executableFolder.rfind('/');
+  const Text prefix = slash == Text::npos ? Text() : executableFolder.substr(0, slash);
+  return {executableFolder, prefix + "/share/brumaline"};
 }
 
-void SetResourceFolderForTesting(const Text& folder) { FolderForTesting() = folder; }
+std::vector<Text> ResourceFolders() {
+  if (!FolderForTesting().empty()) return ResourceFoldersOf(FolderForTesting());
+  static const Text folder = ExecutableFolder();
+  if (folder.empty()) return {};
+  return ResourceFoldersOf(folder);
+}
+
+void SetExecutableFolderForTesting(const Text& folder) { FolderForTesting() = folder; }
 
 Ref<Picture> OpenFilesFromApp_(const std::vector<Text>& fileNames) {
-  const Text folder = ResourceFolder();
-  if (!folder.empty()) {
-    for (const Text& name : fileNames) {
-      if (!IsPlainFileName(name)) continue;
+  const std::vector<Text> folders = ResourceFolders();
+  for (const Text& name : fileNames) {
+    if (!IsPlainFileName(name)) continue;
+    for (const Text& folder : folders)
       if (Ref<Picture> picture = Picture::FromFile(folder + "/" + name)) return picture;
-    }
   }
   // The program goes on without the picture; say once why it is missing.
-  std::fprintf(stderr, "Cannot load the picture %s from the resources folder %s\n",
-               JoinedNames(fileNames).c_str(), folder.empty() ? "(unknown)" : folder.c_str());
+  std::fprintf(stderr, "Cannot load the picture %s from the resources folders %s\n",
+               JoinedNames(fileNames).c_str(),
+               folders.empty() ? "(unknown)" : JoinedNames(folders).c_str());
   return nullptr;
 }

@@ -78,7 +78,11 @@ struct TypeCode<E> {
 
 template <class R, class... A>
 Text SignatureOf() {
-  Text signature = "%" + TypeCode<std::remove_cvref_t<R>>::Get() + "%";
+  // Appended piece by piece: GCC 12 at -O3 takes `"%" + std::string` (an
+  // insert at the front) for an overlapping copy and warns.
+  Text signature("%");
+  signature += TypeCode<std::remove_cvref_t<R>>::Get();
+  signature += '%';
   ((signature += TypeCode<std::remove_cvref_t<A>>::Get()), ...);
   return signature;
 }

@@ -69,14 +69,16 @@ class FaultsTest(ProgramTestCase):
                            lambda: len(screen_colours(self.desktop.display, images[0])) > 1,
                            shows_picture)
 
-                # Said once, naming the folder it looked in.
+                # Said once, naming the folders it looked in: beside the
+                # executable, then an installed tree's data folder.
                 reports = [line for line in program.output().splitlines()
                            if line.startswith("Cannot load the picture %s " % PICTURE)]
                 if shows_picture:
                     self.assertEqual(reports, [])
                 else:
-                    self.assertEqual(reports, ["Cannot load the picture %s from the resources folder %s"
-                                               % (PICTURE, folder)])
+                    installed = os.path.join(os.path.dirname(folder), "share", "brumaline")
+                    self.assertEqual(reports, ["Cannot load the picture %s from the resources folders %s, %s"
+                                               % (PICTURE, folder, installed)])
 
                 # Still a working program: its About window hides and comes back.
                 program.press(about, "OK")

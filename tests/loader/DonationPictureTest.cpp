@@ -33,7 +33,7 @@ Text ReadFile(const Text& path) {
 TEST(DonationPicture, IsRetriedUntilItLoadsAndThenKept) {
   const Text folder = TemporaryFolder();
   const Text picturePath = folder + "/DonatePayPal.png";
-  SetResourceFolderForTesting(folder);
+  SetExecutableFolderForTesting(folder);
 
   // Missing: nil, and the About window is built all the same.
   EXPECT_FALSE(DonatePayPal());
