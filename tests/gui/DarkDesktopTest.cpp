@@ -8,25 +8,13 @@
 #include "info/winLicense.h"
 #include "platform/runtime/ColorGroup.h"
 #include "tests/gui/StartedProgram.h"
+#include "tests/support/DrawnWidget.h"
 
 namespace {
 
 // The window as it draws itself, read at one point of its content.
 std::uint32_t DrawnAt(DesktopWindow& window, int x, int y) {
-  GtkWidget* widget = window.GtkWindowWidget();
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, gtk_widget_get_allocated_width(widget),
-                                 gtk_widget_get_allocated_height(widget));
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 1, 0, 1);  // magenta shows wherever nothing was drawn
-  cairo_paint(cr);
-  gtk_widget_draw(widget, cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-  std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
-  cairo_surface_destroy(surface);
-  return pixel;
+  return DrawnWidget(window.GtkWindowWidget()).Pixel(x, y);
 }
 
 // Asks for the dark appearance as the desktop does, and back to light when done.

@@ -12,6 +12,7 @@
 #include "platform/runtime/Events.h"
 #include "platform/runtime/Property.h"
 #include "tests/platform/ControlsOnWindow.h"
+#include "tests/support/DrawnWidget.h"
 #include "tests/platform/RealInput.h"
 
 namespace {
@@ -27,28 +28,6 @@ Ref<ColorGroup> ColourFrom(Color colour) {
 
 int pressedCount = 0;
 void OnPressed(Ref<DesktopBevelButton>) { ++pressedCount; }
-
-// The widget drawn on its own, as the screen shows it.
-struct Drawn {
-  explicit Drawn(GtkWidget* widget)
-      : width(gtk_widget_get_allocated_width(widget)),
-        height(gtk_widget_get_allocated_height(widget)),
-        surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)) {
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 0, 1);  // magenta shows wherever nothing was drawn
-    cairo_paint(cr);
-    gtk_widget_draw(widget, cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-  }
-  ~Drawn() { cairo_surface_destroy(surface); }
-  std::uint32_t Pixel(int x, int y) const {
-    auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
-  }
-  int width, height;
-  cairo_surface_t* surface;
-};
 
 class LicenceOKButton : public ControlsOnWindow {
  protected:
@@ -109,7 +88,7 @@ TEST_F(LicenceOKButton, PaintsItsFaceLightGreenWithABlackCaption) {
   ShowAndSettle();
   // The theme fades a button's colours in: wait until the fade is over.
   Settle(std::chrono::milliseconds(500));
-  Drawn drawn(ButtonWidget());
+  DrawnWidget drawn(ButtonWidget());
   // Left of the centred caption, clear of the frame.
   EXPECT_EQ(drawn.Pixel(8, drawn.height / 2), 0x80FF80u);
   EXPECT_EQ(drawn.Pixel(drawn.width - 8, drawn.height / 2), 0x80FF80u);

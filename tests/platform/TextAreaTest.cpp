@@ -16,6 +16,7 @@
 #include "platform/runtime/Property.h"
 #include "tests/platform/ControlsOnWindow.h"
 #include "tests/platform/RealInput.h"
+#include "tests/support/DrawnWidget.h"
 
 namespace {
 
@@ -261,24 +262,14 @@ TEST_F(LicenceTextArea, ShowsItsColours) {
   area_->SetText("█████\n█████");
   ShowAndSettle();
 
-  GtkWidget* view = GTK_WIDGET(View());
-  const int width = gtk_widget_get_allocated_width(view);
-  const int height = gtk_widget_get_allocated_height(view);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  cairo_t* cr = cairo_create(surface);
-  gtk_widget_draw(view, cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  auto pixel = [&](int x, int y) {
-    auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
-  };
-  EXPECT_EQ(pixel(width - 20, height - 20), 0x204080u) << "background, below the text";
+  DrawnWidget drawn(GTK_WIDGET(View()));
+  ASSERT_GT(drawn.width, 80);
+  ASSERT_GT(drawn.height, 40);
+  EXPECT_EQ(drawn.Pixel(drawn.width - 20, drawn.height - 20), 0x204080u) << "background, below the text";
   bool textColourShown = false;
   for (int y = 0; y < 40 && !textColourShown; ++y)
-    for (int x = 0; x < 80 && !textColourShown; ++x) textColourShown = pixel(x, y) == 0xF0E010u;
+    for (int x = 0; x < 80 && !textColourShown; ++x) textColourShown = drawn.Pixel(x, y) == 0xF0E010u;
   EXPECT_TRUE(textColourShown) << "the full blocks are drawn in the text colour";
-  cairo_surface_destroy(surface);
 }
 
 TEST_F(LicenceTextArea, UnderlinesMisspelledWordsAsTheUserTypes) {
