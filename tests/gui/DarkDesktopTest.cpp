@@ -46,16 +46,19 @@ constexpr std::uint32_t LightTheme = 0xF6F5F4, DarkTheme = 0x353535;
 
 TEST_F(DarkDesktop, TheCalculatorKeepsItsWhiteBackgroundAndTheLicenceWindowTurnsDark) {
   Ref<class Window1> calculator = Window1();
+  ASSERT_TRUE(WaitUntilPainted(calculator->GtkWindowWidget()));
   EXPECT_EQ(DrawnAt(*calculator, CornerX, CornerY), 0xFFFFFFu);
 
   Click(calculator->btnLicense()->Widget());
   Ref<DesktopWindow> licence = GetImplicitDesktopWindow_("winLicense.winLicense");
   ASSERT_TRUE(licence);
-  ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(licence->GtkWindowWidget()); }));
+  ASSERT_TRUE(WaitUntilPainted(licence->GtkWindowWidget()));
   EXPECT_EQ(DrawnAt(*licence, StripX, StripY), DarkTheme);
 
   // Back to light: the theme's own background again, as before.
   PreferDark(false);
+  ASSERT_TRUE(WaitUntilPainted(calculator->GtkWindowWidget()));
+  ASSERT_TRUE(WaitUntilPainted(licence->GtkWindowWidget()));
   EXPECT_EQ(DrawnAt(*calculator, CornerX, CornerY), LightTheme);
   EXPECT_EQ(DrawnAt(*licence, StripX, StripY), LightTheme);
 }
