@@ -7,6 +7,7 @@
 
 #include "platform/desktop/DesktopApplication.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/RgbaColor.h"
 #include "platform/desktop/WidgetStyle.h"
 #include "platform/runtime/ColorGroup.h"
 #include "platform/runtime/Lifecycle.h"
@@ -28,8 +29,7 @@ Color ThemeAccent() {
   GdkRGBA rgba{};
   Color accent{};
   if (gtk_style_context_lookup_color(context, "theme_selected_bg_color", &rgba))
-    accent = Color{std::uint32_t(rgba.red * 255 + 0.5) << 16 |
-                   std::uint32_t(rgba.green * 255 + 0.5) << 8 | std::uint32_t(rgba.blue * 255 + 0.5)};
+    accent = FromRgba(rgba);
   g_object_unref(context);
   return accent;
 }

@@ -7,6 +7,7 @@
 #include "platform/desktop/DesktopSession.h"
 #include "platform/desktop/DesktopTextField.h"
 #include "platform/desktop/DesktopUIControl.h"
+#include "platform/desktop/RgbaColor.h"
 #include "platform/desktop/WidgetStyle.h"
 #include "platform/desktop/WindowRegistry.h"
 #include "platform/runtime/Contrast.h"
@@ -21,11 +22,6 @@ bool SameName(const Text& a, const Text& b) {
   });
 }
 
-GdkRGBA ToRgba(Color color) {
-  return GdkRGBA{color.Red() / 255.0, color.Green() / 255.0, color.Blue() / 255.0,
-                 color.Opacity()};
-}
-
 // A field's accessible name is its caption's text, now and after a change.
 void NameAfterCaption(GtkLabel* caption, GParamSpec*, gpointer field) {
   atk_object_set_name(gtk_widget_get_accessible(GTK_WIDGET(field)), gtk_label_get_text(caption));
@@ -37,8 +33,7 @@ Color ThemeBackground(GtkWidget* window) {
   GdkRGBA* rgba = nullptr;
   gtk_style_context_get(context, gtk_style_context_get_state(context), "background-color", &rgba,
                         nullptr);
-  auto channel = [](double value) { return std::uint32_t(std::clamp(value, 0.0, 1.0) * 255 + 0.5); };
-  Color color{rgba ? channel(rgba->red) << 16 | channel(rgba->green) << 8 | channel(rgba->blue) : 0};
+  Color color = rgba ? FromRgba(*rgba) : Color{0};
   if (rgba) gdk_rgba_free(rgba);
   return color;
 }

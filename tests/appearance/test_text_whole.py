@@ -26,7 +26,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
 
 import brumaline_e2e as e2e  # noqa: E402
-from window_pictures import IMPORT, take_option, hex_colour, mapped_window, rgb_of, settled_capture  # noqa: E402
+from window_pictures import IMPORT, LookDesktop, take_option, hex_colour, mapped_window, rgb_of, settled_capture  # noqa: E402
 
 # The desktop's interface font, as GTK's settings name it.
 FONTS = {
@@ -70,29 +70,6 @@ FACE_BAND = (0.3, 0.7)
 PADDING = (2, 6)
 
 
-class FontDesktop(e2e.Desktop):
-    """The test's private desktop with its interface font, and the look the
-    next program is started with."""
-
-    def __init__(self, font):
-        super().__init__()
-        self.font = font
-        self.look = LOOKS[0]
-
-    def program_environment(self):
-        environment = super().program_environment()
-        environment.update(self.look.environment)
-        return environment
-
-    def start(self):
-        super().start()
-        os.makedirs(self.path("config", "gtk-3.0"))
-        with open(self.path("config", "gtk-3.0", "settings.ini"), "w") as settings:
-            # A caret that does not blink keeps every screenshot the same.
-            settings.write("[Settings]\ngtk-font-name = %s\ngtk-cursor-blink = false\n" % self.font)
-        return self
-
-
 Box = collections.namedtuple("Box", "x y width height")
 
 
@@ -109,7 +86,7 @@ class TextWholeTest(e2e.ProgramTestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.desktop = FontDesktop(FONTS[cls.font])
+        cls.desktop = LookDesktop(LOOKS[0], FONTS[cls.font])
         try:
             cls.desktop.start()
         except BaseException:

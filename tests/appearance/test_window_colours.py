@@ -33,7 +33,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
 
 import brumaline_e2e as e2e  # noqa: E402
-from window_pictures import (IMPORT, take_option, Rect, contrast, hex_colour, luminance, mapped_window, near,  # noqa: E402
+from window_pictures import (IMPORT, LookDesktop, take_option, Rect, contrast, hex_colour, luminance, mapped_window, near,  # noqa: E402
                              rgb_of, settled_capture)
 
 # The colours, as the program sets them.
@@ -122,29 +122,6 @@ LOOKS = {
     "dark": Look({"GTK_THEME": "Adwaita:dark"}, 1, True, "-dark"),
     "double-scale": Look({"GDK_SCALE": "2"}, 2, False, "-2x"),
 }
-
-
-class LookDesktop(e2e.Desktop):
-    """The test's private desktop, with the look's settings added to the
-    program's environment."""
-
-    def __init__(self, look):
-        super().__init__()
-        self.look = look
-
-    def program_environment(self):
-        environment = super().program_environment()
-        environment.update(self.look.environment)
-        return environment
-
-    def start(self):
-        super().start()
-        # A caret that does not blink: every screenshot of a window is the
-        # same, whenever it is taken.
-        os.makedirs(self.path("config", "gtk-3.0"))
-        with open(self.path("config", "gtk-3.0", "settings.ini"), "w") as settings:
-            settings.write("[Settings]\ngtk-cursor-blink = false\n")
-        return self
 
 
 class WindowColoursTest(e2e.ProgramTestCase):

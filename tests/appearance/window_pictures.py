@@ -8,6 +8,7 @@ by the display scale, since a window laid out at 2x draws every point as a
 """
 
 import collections
+import os
 import struct
 import subprocess
 import sys
@@ -197,6 +198,33 @@ def settled_capture(display, window_id):
         time.sleep(SETTLE_GAP)
         return None
     return wait_for("window 0x%x to finish drawing" % window_id, steady)
+
+
+class LookDesktop(e2e.Desktop):
+    """The test's private desktop: the look's settings go into the
+    environment of each program it starts (`look.environment`), and GTK's
+    settings name the interface font when one is given. The caret does not
+    blink, so every screenshot of a window is the same whenever it is taken."""
+
+    def __init__(self, look, font=None):
+        super().__init__()
+        self.look = look
+        self.font = font
+
+    def program_environment(self):
+        environment = super().program_environment()
+        environment.update(self.look.environment)
+        return environment
+
+    def start(self):
+        super().start()
+        settings = "[Settings]\ngtk-cursor-blink = false\n"
+        if self.font:
+            settings += "gtk-font-name = %s\n" % self.font
+        os.makedirs(self.path("config", "gtk-3.0"))
+        with open(self.path("config", "gtk-3.0", "settings.ini"), "w") as ini:
+            ini.write(settings)
+        return self
 
 
 def take_option(name, default=None):

@@ -169,12 +169,7 @@ TEST_F(CalculatorWindow, ControlsHoldTheirTextsFontsAnchorsAndColours) {
 // Four different numbers: a handler that read another field, or its own two
 // the other way round, would show another result.
 TEST_F(CalculatorWindow, EachCalculationReadsItsOwnTwoFields) {
-  window->txtHeatIndexTemp()->SetText("90");
-  window->txtRelativeHumidity()->SetText("50");
-  window->txtWindChillTemp()->SetText("-20");
-  window->txtWindSpeed()->SetText("30");
-  Click(window->btnCalculateHI()->Widget());
-  Click(window->btnCalculateWC()->Widget());
+  CalculateBoth(*window, "90", "50", "-20", "30");
   EXPECT_EQ(window->LblHeatIndex()->Text(), "Heat Index = 94.6 \xC2\xB0""F");
   EXPECT_EQ(window->LblWindChill()->Text(), "Wind Chill = -53.03 \xC2\xB0""F");
 }
@@ -196,12 +191,7 @@ class Calculations : public CalculatorWindow, public ::testing::WithParamInterfa
 
 TEST_P(Calculations, ShowTheFormattedResultInTheLabel) {
   const Calculation& c = GetParam();
-  window->txtHeatIndexTemp()->SetText(c.temperature);
-  window->txtRelativeHumidity()->SetText(c.second);
-  window->txtWindChillTemp()->SetText(c.temperature);
-  window->txtWindSpeed()->SetText(c.second);
-  Click(window->btnCalculateHI()->Widget());
-  Click(window->btnCalculateWC()->Widget());
+  CalculateBoth(*window, c.temperature, c.second, c.temperature, c.second);
   EXPECT_EQ(window->LblHeatIndex()->Text(), Text("Heat Index = ") + c.heatIndex + " \xC2\xB0""F");
   EXPECT_EQ(window->LblWindChill()->Text(), Text("Wind Chill = ") + c.windChill + " \xC2\xB0""F");
   // The fields keep what was typed.

@@ -39,3 +39,13 @@ void Click(GtkWidget* widget) {
   gtk_button_clicked(GTK_BUTTON(widget));
   Settle(std::chrono::milliseconds(20));
 }
+
+void CalculateBoth(class Window1& window, const Text& heatIndexTemperature, const Text& humidity,
+                   const Text& windChillTemperature, const Text& windSpeed) {
+  window.txtHeatIndexTemp()->SetText(heatIndexTemperature);
+  window.txtRelativeHumidity()->SetText(humidity);
+  window.txtWindChillTemp()->SetText(windChillTemperature);
+  window.txtWindSpeed()->SetText(windSpeed);
+  Click(window.btnCalculateHI()->Widget());
+  Click(window.btnCalculateWC()->Widget());
+}

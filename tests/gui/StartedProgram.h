@@ -20,3 +20,8 @@ const std::vector<Text>& WindowsAfterStartup();
 
 // Presses a control the way GTK does when the user clicks it.
 void Click(GtkWidget* widget);
+
+// Fills the calculator's four fields as a user types them and presses both
+// calculate buttons.
+void CalculateBoth(class Window1& window, const Text& heatIndexTemperature, const Text& humidity,
+                   const Text& windChillTemperature, const Text& windSpeed);

@@ -61,12 +61,7 @@ TEST_F(TextWhole, TheCalculatorsLongestResultsAreDrawnWhole) {
   // results of both calculations.
   for (Case c : {Case{"110", "95"}, Case{"999", "99"}, Case{"-99", "99"}}) {
     SCOPED_TRACE(c.temperature);
-    window->txtHeatIndexTemp()->SetText(c.temperature);
-    window->txtRelativeHumidity()->SetText(c.second);
-    window->txtWindChillTemp()->SetText(c.temperature);
-    window->txtWindSpeed()->SetText(c.second);
-    Click(window->btnCalculateHI()->Widget());
-    Click(window->btnCalculateWC()->Widget());
+    CalculateBoth(*window, c.temperature, c.second, c.temperature, c.second);
     Settle(std::chrono::milliseconds(150));
     std::printf("T %s, %s:\n", c.temperature, c.second);
     ExpectTextsWhole(*window);

@@ -167,11 +167,9 @@ public:
   static constexpr std::int32_t SlotCount = Probe::SlotCount + 1;
 
   static inline ClassRecord* record = nullptr;
-  static inline int builds = 0;
 
   static void ctblinit_() {
     if (record) return;
-    ++builds;
     const ClassRecord& base = Probe::Lookup_();
     ClassRecord& built = RuntimeNewClass(&base, 1, 0, static_cast<std::int32_t>(base.events.size()),
                                          0, static_cast<std::int32_t>(base.properties.size()), 1);
