@@ -131,6 +131,9 @@ inline const ColourSetting WhiteBackground{"BackgroundColor", std::uint64_t{1677
 template <class C>
 void CreateFromTable(DesktopWindow& window, std::string_view name,
                      std::initializer_list<ColourSetting> colours, std::string_view table) {
+  // A class whose widget measures text while it is being made learns its
+  // table's font first.
+  if constexpr (requires { C::PrepareToMake(table); }) C::PrepareToMake(table);
   CreateControl<C>(window, name);
   for (const ColourSetting& colour : colours) {
     Ref<C> control = RequireControl<C>(window, name);

@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "platform/desktop/EntryMakingFont.h"
 #include "platform/desktop/TableSized.h"
+#include "platform/runtime/LayoutTable.h"
 #include "platform/runtime/Lifecycle.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Property.h"
@@ -104,6 +106,19 @@ const ClassRecord& DesktopTextField::Lookup_() {
 }
 
 DesktopTextField::DesktopTextField() = default;
+
+void DesktopTextField::PrepareToMake(std::string_view table) {
+  FontSettings font;
+  ReadLayoutTable(Lookup_(), table, [&](const PropertyEntry& property, const Value& value) {
+    const ::Text& name = property.name;
+    if (name == "FontName") font.name = std::get<::Text>(value);
+    else if (name == "FontSize") font.size = std::get<float>(value);
+    else if (name == "FontUnit") font.unit = std::get<std::uint8_t>(value);
+    else if (name == "Bold") font.bold = std::get<bool>(value);
+    else if (name == "Italic") font.italic = std::get<bool>(value);
+  });
+  MakeEntriesIn(font);
+}
 
 DesktopTextField::~DesktopTextField() {
   // The entry may outlive this object inside a window being torn down; it

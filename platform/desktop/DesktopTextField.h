@@ -15,6 +15,10 @@ public:
   DesktopTextField();
   ~DesktopTextField() override;
 
+  // Called before a field is made that `table` will lay out: its entry is
+  // then made in the table's font (see EntryMakingFont.h).
+  static void PrepareToMake(std::string_view table);
+
   // The grey text shown while the field is empty.
   const ::Text& Hint() const { return hint_; }
   void SetHint(const ::Text& hint);

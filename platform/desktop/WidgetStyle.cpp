@@ -238,12 +238,8 @@ void WidgetStyle::Load() {
 
 Text WidgetStyle::Css() const {
   bool dark = IsDarkAppearance();
-  FontSize size = SizeOf(font);
-  Text css = "* { font-family: " + CssString(ResolveFamily(font.name)) +
-             "; font-size: " + CssNumber(size.value) + (size.pixels ? "px" : "pt") +
-             "; font-weight: " + (font.bold ? "bold" : "normal") +
-             "; font-style: " + (font.italic ? "italic" : "normal") +
-             "; text-decoration-line: " + (font.underline ? "underline" : "none") + "; }\n";
+  Text css = "* { " + FontDeclarations(font) +
+             " text-decoration-line: " + (font.underline ? "underline" : "none") + "; }\n";
   // Selected text keeps the theme's colours, so it stays readable. The
   // caret takes the text's colour: the theme's would follow the theme's
   // background, and vanish on a field whose background the control sets
@@ -256,6 +252,14 @@ Text WidgetStyle::Css() const {
     css += Text(".") + StyledClass + ", ." + StyledClass + " text { background-color: " +
            CssColor(backgroundColor->For(dark)) + "; background-image: none; }\n";
   return css;
+}
+
+Text WidgetStyle::FontDeclarations(const FontSettings& font) {
+  FontSize size = SizeOf(font);
+  return "font-family: " + CssString(ResolveFamily(font.name)) +
+         "; font-size: " + CssNumber(size.value) + (size.pixels ? "px" : "pt") +
+         "; font-weight: " + (font.bold ? "bold" : "normal") +
+         "; font-style: " + (font.italic ? "italic" : "normal") + ";";
 }
 
 void WidgetStyle::ReapplyAll() {

@@ -59,6 +59,9 @@ public:
   // interface font changed.
   static void ReapplyAll();
 
+  // The CSS declarations of `font`'s family, size, weight and style.
+  static Text FontDeclarations(const FontSettings& font);
+
   // The Pango description of `font`, for controls that draw their own text.
   // "System" is the desktop's interface font; a family the desktop lacks
   // falls back, through fontconfig, to an installed family of the same kind

@@ -98,7 +98,7 @@ namespace {
 
 class Reader {
 public:
-  Reader(const Object& target, std::string_view table) : target_(target), table_(table) {}
+  Reader(const ClassRecord& target, std::string_view table) : target_(target), table_(table) {}
 
   bool AtEnd() const { return position_ == table_.size(); }
 
@@ -142,25 +142,42 @@ public:
 
   [[noreturn]] void Fail(std::string_view property, const Text& why) const {
     Raise<UnsupportedFormatException>("layout table entry \"" + Text(property) + "\" of " +
-                                      Text(target_.Class().PlainName()) + " " + why);
+                                      Text(target_.PlainName()) + " " + why);
   }
 
 private:
-  const Object& target_;
+  const ClassRecord& target_;
   std::string_view table_;
   std::size_t position_ = 0;
 };
 
+// Reads entry after entry; `take` gets each one as it is read, so that the
+// entries before a fault have been taken when it raises.
+template <class Take>
+void ReadEntries(const ClassRecord& record, std::string_view table, Take take) {
+  Reader reader(record, table);
+  while (!reader.AtEnd()) {
+    std::string_view name = reader.Name();
+    const PropertyEntry* property = record.FindProperty(name);
+    if (!property) reader.Fail(name, "names no property of the class");
+    Value value = reader.Decode(name, property->type);
+    take(reader, *property, value);
+  }
+}
+
 }  // namespace
 
 void SetProperties_(Object& object, std::string_view table) {
-  Reader reader(object, table);
-  while (!reader.AtEnd()) {
-    std::string_view name = reader.Name();
-    const PropertyEntry* property = object.Class().FindProperty(name);
-    if (!property) reader.Fail(name, "names no property of the class");
-    Value value = reader.Decode(name, property->type);
-    if (!property->set) reader.Fail(name, "is read-only");
-    property->set(object, value);
-  }
+  ReadEntries(object.Class(), table,
+              [&](const Reader& reader, const PropertyEntry& property, const Value& value) {
+                if (!property.set) reader.Fail(property.name, "is read-only");
+                property.set(object, value);
+              });
+}
+
+void ReadLayoutTable(const ClassRecord& record, std::string_view table,
+                     const std::function<void(const PropertyEntry&, const Value&)>& visit) {
+  ReadEntries(record, table, [&](const Reader&, const PropertyEntry& property, const Value& value) {
+    visit(property, value);
+  });
 }

@@ -11,11 +11,16 @@
 // There is no header, count or terminator: the table ends where its length
 // ends. Reading an entry therefore needs the target's property table.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "platform/runtime/Color.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Text.h"
+#include "platform/runtime/Value.h"
+
+class ClassRecord;
+struct PropertyEntry;
 
 // The typed encoder the program writes its tables with: each call appends one
 // entry, in the encoding its name says.
@@ -43,3 +48,9 @@ private:
 // property and the class; entries before the fault stay applied, none after
 // it is read.
 void SetProperties_(Object& object, std::string_view table);
+
+// Reads a layout table for class `record` without applying it: `visit` gets
+// each entry's property and value, in stored order. Faults raise as in
+// SetProperties_, once the entries before them have been visited.
+void ReadLayoutTable(const ClassRecord& record, std::string_view table,
+                     const std::function<void(const PropertyEntry&, const Value&)>& visit);

@@ -1,10 +1,11 @@
 """The calculator window as a screen-reader user meets it: what it shows,
 typing into its fields with real keystrokes, and its two calculations."""
 
+import subprocess
 from collections import Counter
 
 from brumaline_e2e import (BACKSPACE, CALCULATOR_TITLE, ProgramTestCase, descendants, has_state, main,
-                           text_of, wait_equal)
+                           text_of, wait_equal, wait_for)
 
 DEGREES = "\u00b0F"
 
@@ -145,6 +146,31 @@ class CalculatorTest(ProgramTestCase):
                 program.type_into(temperature, typed)
                 program.focus(humidity)
                 wait_equal("the field after it lost focus", lambda: text_of(temperature), shown)
+
+    def test_shows_its_texts_without_loading_the_desktops_regular_face(self):
+        # Every text of the window is bold. A text field measures a sample
+        # text in its font while it is being made; made in the desktop's
+        # regular face, it would load that whole face for this alone.
+        regular, bold = font_file("Sans"), font_file("Sans:bold")
+        if regular == bold:
+            self.skipTest("the desktop's regular and bold faces are one file here: " + regular)
+        program = self.start_program()
+        window = program.window(CALCULATOR_TITLE)
+        program.type_into(program.fields_of(window)[0], "90")
+        wait_for("the bold face in use", lambda: bold in mapped_files(program.process.pid))
+        self.assertNotIn(regular, mapped_files(program.process.pid))
+
+
+def font_file(pattern):
+    """The file fontconfig gives for `pattern`, as the program's text asks."""
+    return subprocess.run(["fc-match", "--format=%{file}", pattern], check=True,
+                          capture_output=True, text=True).stdout
+
+
+def mapped_files(pid):
+    """The files process `pid` has in its memory (an emulated program's too)."""
+    with open("/proc/%d/maps" % pid) as maps:
+        return {line.split(None, 5)[5].strip() for line in maps if len(line.split(None, 5)) == 6}
 
 
 if __name__ == "__main__":

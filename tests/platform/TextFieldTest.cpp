@@ -176,6 +176,57 @@ TEST_F(TextFieldTest, AFormatTheFrameworkCannotReadLeavesTheTextAndGoesOn) {
   EXPECT_EQ(field->Text(), "7.0");
 }
 
+// The font a widget's style gives it now.
+PangoFontDescription* FontOf(GtkWidget* widget) {
+  GtkStyleContext* context = gtk_widget_get_style_context(widget);
+  PangoFontDescription* font = nullptr;
+  gtk_style_context_get(context, gtk_style_context_get_state(context), "font", &font, nullptr);
+  return font;
+}
+
+// A GtkEntry measures a sample text in its font while it is being made, with
+// no parent yet. Named a field's table first, an entry being made has that
+// table's font; once placed, every entry has the font it would have had.
+TEST_F(TextFieldTest, EntriesAreMadeInTheFontOfTheTableNamedBeforeThem) {
+  struct Case {
+    const char* what;
+    Text table;
+    PangoWeight weight;
+    PangoStyle style;
+    double points;  // GTK's style states sizes in points at 96 dpi: 15 px are 11.25 pt
+  };
+  const Case cases[] = {
+      {"the calculator's field", TextFieldTable(txtHeatIndexTemp), PANGO_WEIGHT_BOLD, PANGO_STYLE_NORMAL, 11.25},
+      {"an italic field in 9 points", LayoutTable().Boolean("Italic", true).Single("FontSize", 9).Bytes(),
+       PANGO_WEIGHT_NORMAL, PANGO_STYLE_ITALIC, 6.75},
+  };
+  GtkWidget* top = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  gtk_container_add(GTK_CONTAINER(top), box);
+  GtkWidget* label = gtk_label_new("placed beside it");
+  gtk_container_add(GTK_CONTAINER(box), label);
+  PangoFontDescription* inherited = FontOf(label);
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesktopTextField::PrepareToMake(c.table);
+    GtkWidget* entry = g_object_ref_sink(gtk_entry_new());
+    PangoFontDescription* made = FontOf(entry);
+    EXPECT_EQ(pango_font_description_get_weight(made), c.weight);
+    EXPECT_EQ(pango_font_description_get_style(made), c.style);
+    EXPECT_EQ(pango_font_description_get_size(made), c.points * PANGO_SCALE);
+    pango_font_description_free(made);
+
+    gtk_container_add(GTK_CONTAINER(box), entry);
+    PangoFontDescription* placed = FontOf(entry);
+    EXPECT_TRUE(pango_font_description_equal(placed, inherited));
+    pango_font_description_free(placed);
+    g_object_unref(entry);
+  }
+  pango_font_description_free(inherited);
+  gtk_widget_destroy(top);
+}
+
 TEST_F(TextFieldTest, SettingsReachTheEntry) {
   Ref<DesktopTextField> field = Make<DesktopTextField>("txtSecret");
   SetProperties_(*field, LayoutTable()

@@ -1,5 +1,6 @@
 // Layout tables byte for byte: what the typed encoder writes, and how the
-// reader applies a table to an object with the object's property table.
+// reader applies a table to an object with the object's property table, or
+// reads it for a class.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -227,6 +228,37 @@ TEST(SetPropertiesTest, TableCutAnywhereRaisesUnlessCutBetweenEntries) {
     EXPECT_TRUE(std::equal(probe->assigned.begin(), probe->assigned.end(), fullTableValues.begin()))
         << "length " << length;
   }
+}
+
+// Reading a table for a class, without an object: the same decoding, the
+// same faults, and nothing is set anywhere.
+TEST(ReadLayoutTableTest, VisitsEveryEntryAsTheClassDeclaresItWithoutSettingAnything) {
+  Ref<Probe> probe = Make<Probe>();
+  std::vector<Text> names;
+  std::vector<Value> values;
+  ReadLayoutTable(probe->Class(), MakeFullTable().bytes,
+                  [&](const PropertyEntry& property, const Value& value) {
+                    names.push_back(property.name);
+                    values.push_back(value);
+                  });
+  EXPECT_EQ(names, (std::vector<Text>{"Index", "Caption", "HasCloseButton", "Placement", "FontUnit",
+                                      "FontSize", "ArcSize", "ButtonColor", "Caption"}));
+  EXPECT_EQ(values, fullTableValues);
+  EXPECT_TRUE(probe->assigned.empty());
+}
+
+TEST(ReadLayoutTableTest, FaultRaisesAfterVisitingWhatCameBefore) {
+  const Text table = LayoutTable().Integer("Index", 5).Integer("Bogus", 1).Bytes();
+  Ref<Probe> probe = Make<Probe>();
+  std::vector<Text> visited;
+  Ref<RuntimeException> raised = RaisedBy([&] {
+    ReadLayoutTable(probe->Class(), table,
+                    [&](const PropertyEntry& property, const Value&) { visited.push_back(property.name); });
+  });
+  ASSERT_TRUE(raised);
+  EXPECT_EQ(ExceptionClassName(*raised), "UnsupportedFormatException");
+  EXPECT_NE(raised->Message.find("\"Bogus\" of Probe"), Text::npos) << raised->Message;
+  EXPECT_EQ(visited, std::vector<Text>{"Index"});
 }
 
 }  // namespace
