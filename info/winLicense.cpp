@@ -42,8 +42,7 @@ const BevelButtonRow winLicenseRows::btnOK{"btnOK", {505, 543, 84, 24}, {false, 
 
 namespace {
 
-const TextAreaRow& txtLicenseRow = winLicenseRows::txtLicense;
-const BevelButtonRow& btnOKRow = winLicenseRows::btnOK;
+namespace Rows = winLicenseRows;
 
 }  // namespace
 
@@ -80,11 +79,11 @@ void winLicense::CreateControls() { Call(*this, Slots::CreateControls0_); }
 void winLicense::CreateControls0_() {
   using WindowFrame::BlackText;
   using WindowFrame::WhiteBackground;
-  WindowFrame::CreateFromTable<DesktopTextArea>(*this, txtLicenseRow.name, {WhiteBackground, BlackText},
-                                                TextAreaTable(txtLicenseRow));
+  WindowFrame::CreateFromTable<DesktopTextArea>(*this, Rows::txtLicense.name, {WhiteBackground, BlackText},
+                                                TextAreaTable(Rows::txtLicense));
   WindowFrame::CreateFromTable<DesktopBevelButton>(
-      *this, btnOKRow.name, {{"BackgroundColor", Color{0x80FF80}}, BlackText}, BevelButtonTable(btnOKRow));
-  WindowFrame::WireEvent<DesktopBevelButton>(*this, btnOKRow.name, DesktopBevelButton::Events::Pressed,
+      *this, Rows::btnOK.name, {{"BackgroundColor", Color{0x80FF80}}, BlackText}, BevelButtonTable(Rows::btnOK));
+  WindowFrame::WireEvent<DesktopBevelButton>(*this, Rows::btnOK.name, DesktopBevelButton::Events::Pressed,
                                              Slots::btnOK_Pressed, "( DesktopBevelButton )");
 }
 

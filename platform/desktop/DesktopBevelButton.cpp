@@ -88,7 +88,7 @@ DesktopBevelButton::~DesktopBevelButton() {
 
 void DesktopBevelButton::Constructor() {
   button_ = GTK_BUTTON(NewTableSized(GTK_TYPE_BUTTON));
-  ShowCaption();
+  TextFit::ShowCaption(button_, caption_.c_str());
   g_signal_connect(button_, "clicked", G_CALLBACK(&DesktopBevelButton::OnClicked), this);
   AttachWidget(GTK_WIDGET(button_));
   style_.Attach(GTK_WIDGET(button_));
@@ -96,18 +96,10 @@ void DesktopBevelButton::Constructor() {
   SetTakesFocus(allowFocus_);
 }
 
-void DesktopBevelButton::ShowCaption() {
-  gtk_button_set_label(button_, caption_.c_str());
-  // GTK shows the caption in a label of its own, which draws it smaller
-  // rather than cut when it is wider than the button.
-  if (GtkWidget* shown = gtk_bin_get_child(GTK_BIN(button_)); shown && GTK_IS_LABEL(shown))
-    TextFit::KeepWhole(GTK_LABEL(shown));
-}
-
 void DesktopBevelButton::SetCaption(const ::Text& caption) {
   caption_ = caption;
   if (!button_) return;
-  ShowCaption();
+  TextFit::ShowCaption(button_, caption_.c_str());
   // A new caption is a new label widget, which takes the style afresh.
   style_.Apply();
 }

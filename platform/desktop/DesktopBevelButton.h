@@ -55,8 +55,6 @@ class DesktopBevelButton : public DesktopUIControl {
   GtkButton* ButtonWidget() const { return button_; }
 
  private:
-  // Puts the caption on the button, in a label kept whole.
-  void ShowCaption();
   static void OnClicked(GtkButton* button, gpointer self);
 
   GtkButton* button_ = nullptr;

@@ -74,7 +74,7 @@ DesktopButton::~DesktopButton() {
 
 void DesktopButton::Constructor() {
   button_ = GTK_BUTTON(NewTableSized(GTK_TYPE_BUTTON));
-  ShowCaption();
+  TextFit::ShowCaption(button_, caption_.c_str());
   g_signal_connect(button_, "clicked", G_CALLBACK(&DesktopButton::OnClicked), this);
   g_signal_connect(button_, "hierarchy-changed", G_CALLBACK(&DesktopButton::OnHierarchyChanged),
                    this);
@@ -84,18 +84,10 @@ void DesktopButton::Constructor() {
   ApplyWindowRoles();
 }
 
-void DesktopButton::ShowCaption() {
-  gtk_button_set_label(button_, caption_.c_str());
-  // GTK shows the caption in a label of its own, which draws it smaller
-  // rather than cut when it is wider than the button.
-  if (GtkWidget* shown = gtk_bin_get_child(GTK_BIN(button_)); shown && GTK_IS_LABEL(shown))
-    TextFit::KeepWhole(GTK_LABEL(shown));
-}
-
 void DesktopButton::SetCaption(const ::Text& caption) {
   caption_ = caption;
   if (!button_) return;
-  ShowCaption();
+  TextFit::ShowCaption(button_, caption_.c_str());
   // A new caption is a new label widget, which takes the style afresh.
   style_.Apply();
 }

@@ -39,8 +39,6 @@ class DesktopButton : public DesktopUIControl {
   GtkButton* ButtonWidget() const { return button_; }
 
  private:
-  // Puts the caption on the button, in a label kept whole.
-  void ShowCaption();
   // Default and Cancel act through the window the button is in, which it
   // may only join after they were set.
   void ApplyWindowRoles();

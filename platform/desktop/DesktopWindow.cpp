@@ -460,6 +460,8 @@ void DesktopWindow::RefreshRect(std::int32_t x, std::int32_t y, std::int32_t wid
 }
 
 void DesktopWindow::RefreshAppearance() {
+  // The end of the window's construction applies it once, for every label.
+  if (constructing_) return;
   ApplyBackground();
   if (window_) gtk_widget_queue_draw(window_);
 }

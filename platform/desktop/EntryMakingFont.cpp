@@ -20,13 +20,9 @@ void MakeEntriesIn(const FontSettings& font) {
   // before it is added.
   bool adding = !provider;
   if (adding) provider = gtk_css_provider_new();
-  GError* error = nullptr;
-  if (!gtk_css_provider_load_from_data(provider, css.c_str(), -1, &error)) {
-    // Only an unreadable font name could get here; entries are then made in
-    // the desktop's font, as they would be anyway.
-    g_warning("font for new entries not set: %s", error ? error->message : "unknown error");
-    g_clear_error(&error);
-  }
+  // A sheet GTK cannot read leaves entries made in the desktop's font, as
+  // they would be anyway.
+  WidgetStyle::LoadSheet(provider, css);
   // Below the theme, so that a theme which gives entries a font keeps it.
   if (adding)
     gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),

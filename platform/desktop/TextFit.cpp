@@ -188,4 +188,10 @@ void KeepWhole(GtkLabel* label) {
   g_signal_connect(label, "draw", G_CALLBACK(OnLabelDraw), nullptr);
 }
 
+void ShowCaption(GtkButton* button, const char* caption) {
+  gtk_button_set_label(button, caption);
+  if (GtkWidget* shown = gtk_bin_get_child(GTK_BIN(button)); shown && GTK_IS_LABEL(shown))
+    KeepWhole(GTK_LABEL(shown));
+}
+
 }  // namespace TextFit

@@ -32,4 +32,9 @@ bool Fit(PangoLayout* layout, int width, int height);
 // show, their own or a button's caption.
 void KeepWhole(GtkLabel* label);
 
+// Sets a GTK button's caption, kept whole: GTK shows it in a label of its
+// own, which draws it smaller rather than cut when it is wider than the
+// button.
+void ShowCaption(GtkButton* button, const char* caption);
+
 }  // namespace TextFit

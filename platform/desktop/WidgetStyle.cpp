@@ -49,12 +49,7 @@ GtkCssProvider* AcquireProvider(const Text& css) {
   SharedProvider& shared = entry->second;
   if (made) {
     shared.provider = gtk_css_provider_new();
-    GError* error = nullptr;
-    if (!gtk_css_provider_load_from_data(shared.provider, css.c_str(), -1, &error)) {
-      // Only an unreadable font name could get here; the widget keeps its theme.
-      g_warning("control style not applied: %s", error ? error->message : "unknown error");
-      g_clear_error(&error);
-    }
+    WidgetStyle::LoadSheet(shared.provider, css);
   }
   ++shared.users;
   return shared.provider;
@@ -252,6 +247,16 @@ Text WidgetStyle::Css() const {
     css += Text(".") + StyledClass + ", ." + StyledClass + " text { background-color: " +
            CssColor(backgroundColor->For(dark)) + "; background-image: none; }\n";
   return css;
+}
+
+void WidgetStyle::LoadSheet(GtkCssProvider* provider, const Text& css) {
+  GError* error = nullptr;
+  if (!gtk_css_provider_load_from_data(provider, css.c_str(), -1, &error)) {
+    // Only an unreadable font name could get here; what the sheet styles
+    // keeps the theme's look.
+    g_warning("style sheet not applied: %s", error ? error->message : "unknown error");
+    g_clear_error(&error);
+  }
 }
 
 Text WidgetStyle::FontDeclarations(const FontSettings& font) {

@@ -59,6 +59,10 @@ public:
   // interface font changed.
   static void ReapplyAll();
 
+  // Loads a sheet the framework wrote into `provider`; a sheet GTK cannot
+  // read leaves it empty, with a warning.
+  static void LoadSheet(GtkCssProvider* provider, const Text& css);
+
   // The CSS declarations of `font`'s family, size, weight and style.
   static Text FontDeclarations(const FontSettings& font);
 

@@ -96,10 +96,7 @@ TEST_F(AboutWindow, WindowAndControlsHoldWhatTheirTablesSay) {
   const ExpectedProperties anchored{{"LockLeft", true}, {"LockTop", true}, {"LockRight", false}, {"LockBottom", false}};
   const ExpectedProperties label = Joined(anchored, {{"Bold", false}, {"Italic", false}, {"TextAlignment", 0}});
   const ExpectedProperties black = {{"TextColor", Color{0x000000}}};
-  const struct {
-    const char* name;
-    ExpectedProperties properties;
-  } controls[] = {
+  const ExpectedControl controls[] = {
       {"lblProgramName", Joined(Joined(label, black), {{"Left", 10}, {"Top", 7}, {"Width", 212}, {"Height", 35}, {"TabIndex", 0},
                                                       {"TabStop", true}, {"Multiline", false}, {"Underline", false}, {"FontSize", 20.0f}})},
       {"lblVersionNumber", Joined(Joined(label, black), {{"Left", 10}, {"Top", 54}, {"Width", 212}, {"Height", 27}, {"TabIndex", 1},
@@ -116,12 +113,7 @@ TEST_F(AboutWindow, WindowAndControlsHoldWhatTheirTablesSay) {
       {"btnLicense", Joined(anchored, {{"Left", 52}, {"Top", 164}, {"Width", 130}, {"Height", 22}, {"TabIndex", 6},
                                        {"Caption", Text("License Agreement")}})},
   };
-  for (const auto& [name, properties] : controls) {
-    SCOPED_TRACE(name);
-    Ref<Object> control = Call(*about, DesktopWindow::Slots::ControlByName_, Text(name));
-    ASSERT_TRUE(control);
-    ExpectProperties(*control, properties);
-  }
+  ExpectControls(*about, controls);
 }
 
 TEST_F(AboutWindow, OkHidesItAndAboutBringsBackTheSameWindow) {

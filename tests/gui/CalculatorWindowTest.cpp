@@ -137,10 +137,7 @@ TEST_F(CalculatorWindow, ControlsHoldTheirTextsFontsAnchorsAndColours) {
                                                    {"FocusColor", Color{0x008000}},
                                                    {"ButtonHoverColor", Color{0x008000}}});
   const Text fahrenheit = "Temperature in fahrenheit";
-  const struct {
-    const char* name;
-    ExpectedProperties properties;
-  } controls[] = {
+  const ExpectedControl controls[] = {
       {"btnCalculateHI", Joined(orange, {{"Caption", Text("Calculate Heat Index")}, {"LockLeft", true}, {"LockRight", false}})},
       {"Separator1", separator},
       {"LblHeatIndex", Joined(label, {{"LockRight", true}, {"TabStop", false}, {"TextAlignment", 0}, {"FontSize", 18.0f}})},
@@ -158,12 +155,7 @@ TEST_F(CalculatorWindow, ControlsHoldTheirTextsFontsAnchorsAndColours) {
       {"btnAbout", Joined(green, {{"Caption", Text("About")}, {"LockLeft", true}, {"LockRight", false}})},
       {"btnLicense", Joined(green, {{"Caption", Text("License")}, {"LockLeft", false}, {"LockRight", true}})},
   };
-  for (const auto& [name, properties] : controls) {
-    SCOPED_TRACE(name);
-    Ref<Object> control = Call(*window, DesktopWindow::Slots::ControlByName_, Text(name));
-    ASSERT_TRUE(control);
-    ExpectProperties(*control, properties);
-  }
+  ExpectControls(*window, controls);
 }
 
 // Four different numbers: a handler that read another field, or its own two

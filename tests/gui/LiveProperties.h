@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/desktop/DesktopWindow.h"
 #include "platform/runtime/ColorGroup.h"
 #include "platform/runtime/Property.h"
 
@@ -69,4 +71,21 @@ inline ExpectedProperties Joined(const ExpectedProperties& common, const Expecte
   ExpectedProperties all = common;
   all.insert(all.end(), own.begin(), own.end());
   return all;
+}
+
+// A control of a window, by its name, and what a test expects of it.
+struct ExpectedControl {
+  const char* name;
+  ExpectedProperties properties;
+};
+
+// Each control's expected properties, the control found in `window` by its
+// name.
+inline void ExpectControls(DesktopWindow& window, std::span<const ExpectedControl> controls) {
+  for (const auto& [name, properties] : controls) {
+    SCOPED_TRACE(name);
+    Ref<Object> control = Call(window, DesktopWindow::Slots::ControlByName_, Text(name));
+    ASSERT_TRUE(control);
+    ExpectProperties(*control, properties);
+  }
 }

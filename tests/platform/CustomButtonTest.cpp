@@ -11,6 +11,7 @@
 #include "platform/runtime/Events.h"
 #include "platform/runtime/Property.h"
 #include "tests/platform/ControlsOnWindow.h"
+#include "tests/support/DrawnWidget.h"
 
 namespace {
 
@@ -31,41 +32,18 @@ struct PressedProbe {
 };
 
 // The face as drawn: the button's draw handler into an image of its size.
-class Rendering {
-public:
-  explicit Rendering(GtkWidget* widget)
-      : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
-                                            gtk_widget_get_allocated_width(widget),
-                                            gtk_widget_get_allocated_height(widget))) {
-    cairo_t* cr = cairo_create(surface_);
-    gtk_widget_draw(widget, cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface_);
-  }
-  ~Rendering() { cairo_surface_destroy(surface_); }
-  Rendering(const Rendering&) = delete;
-  Rendering& operator=(const Rendering&) = delete;
+struct Rendering : DrawnWidget {
+  using DrawnWidget::DrawnWidget;
 
-  // The pixel as an opaque 0xRRGGBB word.
-  std::uint32_t At(int x, int y) const {
-    const unsigned char* row =
-        cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
-  }
   // The face's colour, at the middle of its left edge (clear of the corners).
-  std::uint32_t Face() const { return At(3, cairo_image_surface_get_height(surface_) / 2); }
+  std::uint32_t Face() const { return Pixel(3, height / 2); }
   // Whether the caption's colour shows anywhere in the middle of the face.
   bool Shows(Color caption) const {
-    int width = cairo_image_surface_get_width(surface_);
-    int height = cairo_image_surface_get_height(surface_);
     for (int y = 4; y < height - 4; ++y)
       for (int x = 10; x < width - 10; ++x)
-        if (At(x, y) == caption.word) return true;
+        if (Pixel(x, y) == caption.word) return true;
     return false;
   }
-
-private:
-  cairo_surface_t* surface_;
 };
 
 class CustomButtonTest : public ControlsOnWindow {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "tests/support/DrawnWidget.h"
+
 // Gives the widget's window its pending sizes now, as its next frame would:
 // a loaded machine or an emulator may not have run that frame yet.
 inline void LayOutNow(GtkWidget* widget) {
@@ -78,26 +80,17 @@ inline ::testing::AssertionResult InkInside(GtkLabel* label) {
 // its darker face, drawn by the button itself.
 inline std::pair<int, int> CaptionColumns(GtkWidget* button) {
   LayOutNow(button);
-  int width = gtk_widget_get_allocated_width(button);
-  int height = gtk_widget_get_allocated_height(button);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(surface);
-  gtk_widget_draw(button, cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  int first = width, last = -1;
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
-                                                       y * cairo_image_surface_get_stride(surface));
-    for (int x = 0; x < width; ++x) {
+  DrawnWidget drawn(button);
+  int first = drawn.width, last = -1;
+  for (int y = 0; y < drawn.height; ++y) {
+    for (int x = 0; x < drawn.width; ++x) {
       // Green well above the orange face's 0x6B and the green face's 0x80:
       // the white caption, or its antialiased edge.
-      if (((row[x] >> 8) & 0xFF) > 0xB0) {
+      if (((drawn.Pixel(x, y) >> 8) & 0xFF) > 0xB0) {
         first = std::min(first, x);
         last = std::max(last, x);
       }
     }
   }
-  cairo_surface_destroy(surface);
   return {first, last};
 }
