@@ -18,7 +18,8 @@ void Window1::btnCalculateHI_Pressed(Ref<DesktopCustomButton>) {
   double H = Call(*this, Slots::HeatIndex, T, RH);
   Ref<DesktopLabel> label = WindowFrame::Required(LblHeatIndex(), "LblHeatIndex");
   Text F = Format(H, ResultPattern);
-  label->SetText(RuntimeAddString(RuntimeAddString("Heat Index = ", F), DegreesFahrenheit));
+  SetProperty(*label, "Text",
+              RuntimeAddString(RuntimeAddString("Heat Index = ", F), DegreesFahrenheit));
 }
 
 void Window1::btnCalculateWC_Pressed(Ref<DesktopCustomButton>) {
@@ -27,5 +28,6 @@ void Window1::btnCalculateWC_Pressed(Ref<DesktopCustomButton>) {
   double W = Call(*this, Slots::WindChill, T, V);
   Ref<DesktopLabel> label = WindowFrame::Required(LblWindChill(), "LblWindChill");
   Text F = Format(W, ResultPattern);
-  label->SetText(RuntimeAddString(RuntimeAddString("Wind Chill = ", F), DegreesFahrenheit));
+  SetProperty(*label, "Text",
+              RuntimeAddString(RuntimeAddString("Wind Chill = ", F), DegreesFahrenheit));
 }

@@ -25,7 +25,7 @@ Ref<ColorGroup> ColourFrom(DesktopWindow& window, std::uint64_t value) {
 }
 
 void Layout(DesktopWindow& window, std::string_view layoutTable) {
-  window.SetBackgroundColor(ColourFrom(window, Color{0xFFFFFF}));
+  SetProperty(window, "BackgroundColor", Ref<Object>(ColourFrom(window, Color{0xFFFFFF})));
   SetProperties_(window, layoutTable);
 }
 

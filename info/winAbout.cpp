@@ -158,28 +158,29 @@ bool winAbout::IsEventImplemented(const ::Text& eventName) {
 // ---- Behaviour -------------------------------------------------------------------
 
 void winAbout::Event_Opening() {
-  WindowFrame::Required(Call(*this, Slots::lblProgramName), "lblProgramName")->SetText(Maker::ProductName);
+  SetProperty(*WindowFrame::Required(Call(*this, Slots::lblProgramName), "lblProgramName"), "Text",
+              ::Text(Maker::ProductName));
 
   Ref<DesktopLabel> version = WindowFrame::Required(Call(*this, Slots::lblVersionNumber), "lblVersionNumber");
   ::Text major = ToString(RequireApp()->MajorVersion);
   ::Text minor = ToString(RequireApp()->MinorVersion);
   ::Text bug = ToString(RequireApp()->BugVersion);
-  version->SetText(major + "." + minor + "." + bug);
+  SetProperty(*version, "Text", major + "." + minor + "." + bug);
 
   Ref<DesktopLabel> credits = WindowFrame::Required(Call(*this, Slots::lblCopywrite), "lblCopywrite");
   ::Text text = WindowFrame::Required(GetEndOfLine(), "end-of-line object")->Operator_AddRight(AuthorCredit);
   text = text + CopyrightLabel + CopyrightDate;
   text = WindowFrame::Required(GetEndOfLine(), "end-of-line object")->Operator_AddRight(text);
   text = text + HolderCredit;
-  credits->SetText(text);
+  SetProperty(*credits, "Text", text);
 }
 
 void winAbout::Button1_Pressed(Ref<DesktopButton>) {
-  WindowFrame::Required(::winAbout(), "About window")->SetVisible(false);
+  SetProperty(*WindowFrame::Required(::winAbout(), "About window"), "Visible", false);
 }
 
 void winAbout::btnLicense_Pressed(Ref<DesktopButton>) {
-  WindowFrame::Required(::winLicense(), "licence window")->SetVisible(true);
+  SetProperty(*WindowFrame::Required(::winLicense(), "licence window"), "Visible", true);
 }
 
 bool winAbout::lblLink_MouseDown(Ref<DesktopLabel>, std::int32_t, std::int32_t) {

@@ -101,7 +101,7 @@ bool winLicense::IsEventImplemented(const ::Text& eventName) {
 
 void winLicense::Event_Opening() {
   ::Text text = BuildLicenseText();
-  WindowFrame::Required(Call(*this, Slots::txtLicense), "txtLicense")->SetText(text);
+  SetProperty(*WindowFrame::Required(Call(*this, Slots::txtLicense), "txtLicense"), "Text", text);
 }
 
 void winLicense::btnOK_Pressed(Ref<DesktopBevelButton>) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/desktop/DesktopSession.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/TableSized.h"
 #include "platform/desktop/TextFit.h"
@@ -108,7 +107,6 @@ void DesktopLabel::ApplyLayout() {
 }
 
 void DesktopLabel::SetText(const ::Text& text) {
-  RequireMainThread("DesktopLabel.Text");
   text_ = text;
   if (label_) gtk_label_set_text(label_, text_.c_str());
 }

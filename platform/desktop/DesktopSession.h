@@ -12,5 +12,8 @@ void EnsureGtk();
 bool IsMainThread();
 
 // Raises ThreadAccessingUIException naming `what` when called from any other
-// thread than the main one.
+// thread than the main one: for the entry points that are not properties
+// (Show, Close, a window's construction...). Property writes need no call of
+// their own: the session makes every write through a property table
+// (WriteProperty) pass the same check.
 void RequireMainThread(std::string_view what);

@@ -98,7 +98,6 @@ const ::Text& DesktopTextControl::Text() const {
 }
 
 void DesktopTextControl::SetText(const ::Text& text) {
-  RequireMainThread("DesktopTextControl.Text");
   text_ = text;
   if (made_) Call(*this, Slots::ShowText, ::Text(text));
 }

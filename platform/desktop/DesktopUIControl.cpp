@@ -213,81 +213,68 @@ void DesktopUIControl::SetTakesFocus(bool takesFocus) {
 // ---- Common properties ----------------------------------------------------------
 
 void DesktopUIControl::SetLeft(std::int32_t left) {
-  RequireMainThread("DesktopUIControl.Left");
   left_ = left;
   Reanchor();
   Place();
 }
 
 void DesktopUIControl::SetTop(std::int32_t top) {
-  RequireMainThread("DesktopUIControl.Top");
   top_ = top;
   Reanchor();
   Place();
 }
 
 void DesktopUIControl::SetWidth(std::int32_t width) {
-  RequireMainThread("DesktopUIControl.Width");
   width_ = width;
   Reanchor();
   Place();
 }
 
 void DesktopUIControl::SetHeight(std::int32_t height) {
-  RequireMainThread("DesktopUIControl.Height");
   height_ = height;
   Reanchor();
   Place();
 }
 
 void DesktopUIControl::SetLockLeft(bool lock) {
-  RequireMainThread("DesktopUIControl.LockLeft");
   lockLeft_ = lock;
   Reanchor();
 }
 
 void DesktopUIControl::SetLockTop(bool lock) {
-  RequireMainThread("DesktopUIControl.LockTop");
   lockTop_ = lock;
   Reanchor();
 }
 
 void DesktopUIControl::SetLockRight(bool lock) {
-  RequireMainThread("DesktopUIControl.LockRight");
   lockRight_ = lock;
   Reanchor();
 }
 
 void DesktopUIControl::SetLockBottom(bool lock) {
-  RequireMainThread("DesktopUIControl.LockBottom");
   lockBottom_ = lock;
   Reanchor();
 }
 
 void DesktopUIControl::SetTabIndex(std::int32_t index) {
-  RequireMainThread("DesktopUIControl.TabIndex");
   tabIndex_ = index;
 }
 
 void DesktopUIControl::SetTabStop(bool stop) {
-  RequireMainThread("DesktopUIControl.TabStop");
   tabStop_ = stop;
 }
 
 void DesktopUIControl::SetEnabled(bool enabled) {
-  RequireMainThread("DesktopUIControl.Enabled");
   enabled_ = enabled;
   if (widget_) gtk_widget_set_sensitive(widget_, enabled_);
 }
 
 void DesktopUIControl::SetVisible(bool visible) {
-  RequireMainThread("DesktopUIControl.Visible");
   visible_ = visible;
   if (widget_) gtk_widget_set_visible(widget_, visible_);
 }
 
 void DesktopUIControl::SetTooltip(const Text& tooltip) {
-  RequireMainThread("DesktopUIControl.Tooltip");
   tooltip_ = tooltip;
   if (widget_) gtk_widget_set_tooltip_text(widget_, tooltip_.empty() ? nullptr : tooltip_.c_str());
 }

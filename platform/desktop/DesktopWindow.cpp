@@ -424,7 +424,6 @@ Ref<DesktopUIControl> DesktopWindow::FocusControl() const {
 }
 
 void DesktopWindow::SetFocusControl(Ref<DesktopUIControl> control) {
-  RequireMainThread("DesktopWindow.Focus");
   if (!control) {
     if (window_) gtk_window_set_focus(GTK_WINDOW(window_), nullptr);
     return;
@@ -601,51 +600,43 @@ void DesktopWindow::RelateFieldsToCaptions() {
 }
 
 void DesktopWindow::SetWidth(std::int32_t width) {
-  RequireMainThread("DesktopWindow.Width");
   width_ = width;
   ApplySize();
 }
 
 void DesktopWindow::SetHeight(std::int32_t height) {
-  RequireMainThread("DesktopWindow.Height");
   height_ = height;
   ApplySize();
 }
 
 void DesktopWindow::SetMinimumWidth(std::int32_t width) {
-  RequireMainThread("DesktopWindow.MinimumWidth");
   minimumWidth_ = width;
   ApplySizeLimits();
   ApplySize();
 }
 
 void DesktopWindow::SetMinimumHeight(std::int32_t height) {
-  RequireMainThread("DesktopWindow.MinimumHeight");
   minimumHeight_ = height;
   ApplySizeLimits();
   ApplySize();
 }
 
 void DesktopWindow::SetMaximumWidth(std::int32_t width) {
-  RequireMainThread("DesktopWindow.MaximumWidth");
   maximumWidth_ = width;
   ApplySizeLimits();
 }
 
 void DesktopWindow::SetMaximumHeight(std::int32_t height) {
-  RequireMainThread("DesktopWindow.MaximumHeight");
   maximumHeight_ = height;
   ApplySizeLimits();
 }
 
 void DesktopWindow::SetTitle(const Text& title) {
-  RequireMainThread("DesktopWindow.Title");
   title_ = title;
   if (window_) gtk_window_set_title(GTK_WINDOW(window_), title_.c_str());
 }
 
 void DesktopWindow::SetVisible(bool visible) {
-  RequireMainThread("DesktopWindow.Visible");
   visible_ = visible;
   // During construction the window shows once it is complete.
   if (!window_ || constructing_) return;
@@ -656,7 +647,6 @@ void DesktopWindow::SetVisible(bool visible) {
 }
 
 void DesktopWindow::SetResizeable(bool resizeable) {
-  RequireMainThread("DesktopWindow.Resizeable");
   resizeable_ = resizeable;
   if (!window_) return;
   gtk_window_set_resizable(GTK_WINDOW(window_), resizeable_);
@@ -666,7 +656,6 @@ void DesktopWindow::SetResizeable(bool resizeable) {
 }
 
 void DesktopWindow::SetHasCloseButton(bool has) {
-  RequireMainThread("DesktopWindow.HasCloseButton");
   hasCloseButton_ = has;
   if (!window_) return;
   gtk_window_set_deletable(GTK_WINDOW(window_), has);
@@ -674,13 +663,11 @@ void DesktopWindow::SetHasCloseButton(bool has) {
 }
 
 void DesktopWindow::SetHasMinimizeButton(bool has) {
-  RequireMainThread("DesktopWindow.HasMinimizeButton");
   hasMinimizeButton_ = has;
   ApplyDecorations();
 }
 
 void DesktopWindow::SetHasMaximizeButton(bool has) {
-  RequireMainThread("DesktopWindow.HasMaximizeButton");
   hasMaximizeButton_ = has;
   ApplyDecorations();
 }
@@ -688,12 +675,10 @@ void DesktopWindow::SetHasMaximizeButton(bool has) {
 void DesktopWindow::SetHasFullScreenButton(bool has) {
   // Linux title bars have no full-screen button; the setting is kept for the
   // program to read back, as the framework does on desktops without one.
-  RequireMainThread("DesktopWindow.HasFullScreenButton");
   hasFullScreenButton_ = has;
 }
 
 void DesktopWindow::SetHasTitleBar(bool has) {
-  RequireMainThread("DesktopWindow.HasTitleBar");
   hasTitleBar_ = has;
   if (!window_) return;
   gtk_window_set_decorated(GTK_WINDOW(window_), has);
@@ -701,7 +686,6 @@ void DesktopWindow::SetHasTitleBar(bool has) {
 }
 
 void DesktopWindow::SetFullScreen(bool fullScreen) {
-  RequireMainThread("DesktopWindow.FullScreen");
   fullScreen_ = fullScreen;
   if (!window_) return;
   if (fullScreen)
@@ -711,7 +695,6 @@ void DesktopWindow::SetFullScreen(bool fullScreen) {
 }
 
 void DesktopWindow::SetType(Types type) {
-  RequireMainThread("DesktopWindow.Type");
   if (type != Types::Document)
     Raise<UnsupportedOperationException>("DesktopWindow.Type " +
                                          std::to_string(static_cast<std::int32_t>(type)) +
@@ -720,7 +703,6 @@ void DesktopWindow::SetType(Types type) {
 }
 
 void DesktopWindow::SetDefaultLocation(Locations location) {
-  RequireMainThread("DesktopWindow.DefaultLocation");
   auto code = static_cast<std::int32_t>(location);
   if (code < 0 || code > static_cast<std::int32_t>(Locations::MainScreen))
     Raise<UnsupportedOperationException>("DesktopWindow.DefaultLocation " + std::to_string(code) +
@@ -729,13 +711,11 @@ void DesktopWindow::SetDefaultLocation(Locations location) {
 }
 
 void DesktopWindow::SetHasBackgroundColor(bool has) {
-  RequireMainThread("DesktopWindow.HasBackgroundColor");
   hasBackgroundColor_ = has;
   ApplyBackground();
 }
 
 void DesktopWindow::SetBackgroundColor(Ref<ColorGroup> color) {
-  RequireMainThread("DesktopWindow.BackgroundColor");
   backgroundColor_ = std::move(color);
   ApplyBackground();
 }
@@ -759,7 +739,6 @@ std::int32_t DesktopWindow::Top() const {
 }
 
 void DesktopWindow::SetLeft(std::int32_t left) {
-  RequireMainThread("DesktopWindow.Left");
   top_ = Top();
   left_ = left;
   explicitPosition_ = true;
@@ -767,7 +746,6 @@ void DesktopWindow::SetLeft(std::int32_t left) {
 }
 
 void DesktopWindow::SetTop(std::int32_t top) {
-  RequireMainThread("DesktopWindow.Top");
   left_ = Left();
   top_ = top;
   explicitPosition_ = true;
@@ -775,7 +753,6 @@ void DesktopWindow::SetTop(std::int32_t top) {
 }
 
 void DesktopWindow::SetModified(bool modified) {
-  RequireMainThread("DesktopWindow.Modified");
   modified_ = modified;
 }
 

@@ -70,7 +70,8 @@ struct EventEntry {
 
 // A property: its name, its declared type signature ("b", "i4",
 // "i4<DesktopWindow.Types>", "u1<FontUnits>", "f4", "f8", "c", "s",
-// "o<ColorGroup>"...) and its accessors.
+// "o<ColorGroup>"...) and its accessors. Writes go through WriteProperty
+// (Property.h), never to `set` directly, so that they pass the write check.
 struct PropertyEntry {
   Text name;
   Text type;

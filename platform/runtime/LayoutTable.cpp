@@ -6,6 +6,7 @@
 
 #include "platform/runtime/ClassRecord.h"
 #include "platform/runtime/Exceptions.h"
+#include "platform/runtime/Property.h"
 
 // ---- Byte order ---------------------------------------------------------------
 // Tables are little-endian by definition, so every multi-byte value goes
@@ -171,7 +172,7 @@ void SetProperties_(Object& object, std::string_view table) {
   ReadEntries(object.Class(), table,
               [&](const Reader& reader, const PropertyEntry& property, const Value& value) {
                 if (!property.set) reader.Fail(property.name, "is read-only");
-                property.set(object, value);
+                WriteProperty(object, property, value);
               });
 }
 

@@ -2,6 +2,10 @@
 
 namespace {
 
+// Constant-initialised, so it is in place before any dynamic initialiser
+// that installs a rule runs.
+constinit PropertyWriteCheck writeCheck = nullptr;
+
 const PropertyEntry& PropertyNamed(Object& object, std::string_view name) {
   const PropertyEntry* property = object.Class().FindProperty(name);
   if (!property)
@@ -21,5 +25,12 @@ Value GetProperty(Object& object, std::string_view name) {
 void SetProperty(Object& object, std::string_view name, const Value& value) {
   const PropertyEntry& property = PropertyNamed(object, name);
   if (!property.set) Raise<UnsupportedOperationException>("property " + Text(name) + " is read-only");
+  WriteProperty(object, property, value);
+}
+
+void WriteProperty(Object& object, const PropertyEntry& property, const Value& value) {
+  if (writeCheck) writeCheck(object, property);
   property.set(object, value);
 }
+
+void SetPropertyWriteCheck(PropertyWriteCheck check) { writeCheck = check; }

@@ -45,3 +45,15 @@ FrameworkProperty Field(const char* name, const char* type) {
 // Reads or writes a property by name through the class's property table.
 Value GetProperty(Object& object, std::string_view name);
 void SetProperty(Object& object, std::string_view name, const Value& value);
+
+// Calls a property's setter: the one way to it, taken by SetProperty and by
+// layout tables alike, so a rule about writes holds for every row of every
+// table, whatever kind of accessor the row binds.
+void WriteProperty(Object& object, const PropertyEntry& property, const Value& value);
+
+// A rule that every property write must pass before its setter runs; it
+// raises to refuse the write. The layer that owns the objects installs it
+// (the desktop layer: only the main thread sets a window's or a control's
+// properties), since only that layer knows what the rule is.
+using PropertyWriteCheck = void (*)(const Object& object, const PropertyEntry& property);
+void SetPropertyWriteCheck(PropertyWriteCheck check);

@@ -271,7 +271,7 @@ TEST_F(WindowLifecycle, TheUserInterfaceRefusesOtherThreads) {
     const char* what;
     std::function<void()> action;
   } calls[] = {
-      {"window Width set", [&] { window->SetWidth(500); }},
+      {"window Width set", [&] { SetProperty(*window, "Width", std::int32_t{500}); }},
       {"window Title set", [&] { SetProperty(*window, "Title", Text("x")); }},
       {"window Show", [&] { Call(*window, DesktopWindow::Slots::Show, Ref<DesktopWindow>()); }},
       {"window Close", [&] { Call(*window, DesktopWindow::Slots::Close); }},
