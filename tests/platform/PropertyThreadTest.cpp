@@ -96,7 +96,10 @@ protected:
       Call(*weak, WeakRef::Slots::Constructor, Ref<Object>(focusable_));
       return weak;
     }
-    if (type == "o<DesktopUIControl>") return Ref<Object>(focusable_);
+    if (type == "o<DesktopUIControl>") {
+      Value field = Ref<Object>(focusable_);
+      return now == field ? Value(Ref<Object>()) : field;
+    }
     return {};  // a class this platform has none of: nil
   }
 
