@@ -35,7 +35,8 @@ struct EventHookRow {
   Binding method;
 };
 
-// The three numbers that, with the tables, describe a program class.
+// What describes a program class: its name and base, the counts its record
+// is made with, and the tables of its own rows and hooks.
 struct ProgramClassDefinition {
   const char* qualifiedName;
   const ClassRecord& (*baseLookup)();
