@@ -172,7 +172,7 @@ void FitLabel(GtkLabel* label, int width, int height) {
 }
 
 // GTK places a label's text by its advance, so a glyph that inks past it
-// (a "W" at the start of a line, an italic's last stroke) can lose a column
+// (a "j" at the start of a line, an italic's last stroke) can lose a column
 // at the label's edge though the text fits. Where the ink fits the label,
 // the whole pixels to move the text by to keep it inside; otherwise 0.
 int InkShift(GtkLabel* label, int width) {

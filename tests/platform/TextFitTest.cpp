@@ -1,6 +1,8 @@
 // Text drawn whole: a label's or button's text wider than its control is
 // drawn in the largest smaller size that fits, a text that fits keeps its
-// size, and below the smallest legible size the text is cut with "…".
+// size, and below the smallest legible size the text is cut with "…". A
+// fitted control still asks for its text's room at its own size, and a
+// fitted label still shows its background and border.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -348,14 +350,23 @@ TEST_F(TextFitTest, TheSmallestSizeDrawsATextWholeThatFitsAtItAndCutsOneThatDoes
 
   struct Case {
     const char* name;
-    int width;
+    Bounds bounds;
+    bool multiline;
+    const char* text;
     bool cut;
   };
-  const Case cases[] = {{"fitsAtEight", whole, false}, {"fitsOnlyBelowEight", whole - 1, true}};
+  const Case cases[] = {
+      {"fitsAtEight", {20, 20, whole, 20}, false, text, false},
+      {"fitsOnlyBelowEight", {20, 50, whole - 1, 20}, false, text, true},
+      // A wrapped block keeps the lines that fit at the smallest size.
+      {"blockFitsOnlyBelowEight", {20, 80, 100, 22}, true,
+       "Copyright 2026 by its makers, all rights reserved, with many more words than fit here",
+       true},
+  };
   std::vector<Ref<DesktopLabel>> labels;
   for (const Case& c : cases)
-    labels.push_back(Label({c.name, {20, 20 + 30 * std::int32_t(labels.size()), c.width, 20}, LT,
-                            std::int32_t(labels.size()), true, false, 0, text, true, false, 15.0f}));
+    labels.push_back(Label({c.name, c.bounds, LT, std::int32_t(labels.size()), true, c.multiline,
+                            0, c.text, true, false, 15.0f}));
   ShowAndSettle();
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].name);
