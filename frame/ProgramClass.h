@@ -35,7 +35,8 @@ struct EventHookRow {
   Binding method;
 };
 
-// The three numbers that, with the tables, describe a program class.
+// What describes a program class: its name and base, the counts its record
+// is made with, and the tables of its own rows and hooks.
 struct ProgramClassDefinition {
   const char* qualifiedName;
   const ClassRecord& (*baseLookup)();
@@ -55,7 +56,12 @@ struct ProgramClassDefinition {
 };
 
 // Runs the builder's steps for `definition` into `word` (the class's static
-// word holding its record). A second run changes nothing.
+// word holding its record). A second run changes nothing. Raises
+// InvalidArgumentException, naming the class, the member and the slot, and
+// leaves `word` empty when the rows disagree with each other or the counts:
+// a virtual row's slot must be one of the class's own (past the base's, inside
+// `vtableSize`), no two rows share one, every own slot is named, and
+// `memberCount` is `inheritedMemberCount` plus the rows.
 void BuildProgramClass(const ClassRecord*& word, const ProgramClassDefinition& definition);
 
 inline constexpr std::uint32_t PublicVirtual = MemberFlags::Public | MemberFlags::Virtual;  // 257

@@ -27,15 +27,29 @@ void NameAfterCaption(GtkLabel* caption, GParamSpec*, gpointer field) {
   atk_object_set_name(gtk_widget_get_accessible(GTK_WIDGET(field)), gtk_label_get_text(caption));
 }
 
-// The background the theme paints the window with.
+// The background the theme paints the window with, translucent where the
+// theme's is: its alpha becomes the colour's transparency.
 Color ThemeBackground(GtkWidget* window) {
   GtkStyleContext* context = gtk_widget_get_style_context(window);
   GdkRGBA* rgba = nullptr;
   gtk_style_context_get(context, gtk_style_context_get_state(context), "background-color", &rgba,
                         nullptr);
-  Color color = rgba ? FromRgba(*rgba) : Color{0};
-  if (rgba) gdk_rgba_free(rgba);
+  if (!rgba) return Color{0};
+  Color color = FromRgba(*rgba);
+  color.word |= static_cast<std::uint32_t>((1 - std::clamp(rgba->alpha, 0.0, 1.0)) * 255 + 0.5)
+                << 24;
+  gdk_rgba_free(rgba);
   return color;
+}
+
+// The colour a label's text is drawn in: its own, or the theme's where it
+// sets none.
+Color ShownTextColor(const DesktopLabel& label, bool darkAppearance) {
+  if (Ref<ColorGroup> own = label.TextColor()) return own->For(darkAppearance);
+  GtkStyleContext* context = gtk_widget_get_style_context(GTK_WIDGET(label.LabelWidget()));
+  GdkRGBA rgba{};
+  gtk_style_context_get_color(context, gtk_style_context_get_state(context), &rgba);
+  return FromRgba(rgba);
 }
 
 }  // namespace
@@ -548,7 +562,16 @@ void DesktopWindow::ApplyBackground() {
 // its labels' text colours were chosen for a light window: the dark theme's
 // background would make them unreadable, and its own colour makes every one
 // of them readable. The labels are the texts drawn on the window itself;
-// every other control draws its text on a face of its own.
+// every other control draws its text on a face of its own. A label that
+// sets no colour is drawn in the theme's, which suits the theme's background
+// and may not suit the window's own.
+//
+// Where the theme's background is translucent, what shows through it is not
+// the window's own colour (that is not painted then) and is not known here:
+// black on a plain X window, whatever lies behind the window where the
+// desktop gives it an alpha channel. So a label counts as readable on the
+// theme's background only when it reads whatever lies beneath; one that
+// may not, and reads on the window's own, is what the own colour is for.
 bool DesktopWindow::LabelsNeedOwnBackground() const {
   // Decided once the window's construction has made its labels.
   if (constructing_ || !IsDarkAppearance() || !backgroundColor_ || !window_) return false;
@@ -557,11 +580,11 @@ bool DesktopWindow::LabelsNeedOwnBackground() const {
   bool unreadable = false;
   for (const Ref<DesktopUIControl>& control : controls_) {
     if (!control->Class().IsA(DesktopLabel::Lookup_())) continue;
-    Ref<ColorGroup> textColor = static_cast<const DesktopLabel&>(*control).TextColor();
-    if (!textColor) continue;  // the theme's own text colour suits its background
-    const Color text = textColor->For(true);
+    const auto& label = static_cast<const DesktopLabel&>(*control);
+    if (!label.LabelWidget()) continue;  // not made: it draws nothing
+    const Color text = ShownTextColor(label, true);
     if (ContrastRatio(text, own) < ReadableContrast) return false;
-    if (ContrastRatio(text, theme) < ReadableContrast) unreadable = true;
+    if (LowestContrastOn(text, theme) < ReadableContrast) unreadable = true;
   }
   return unreadable;
 }

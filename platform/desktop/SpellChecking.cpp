@@ -10,9 +10,6 @@
 namespace SpellChecking {
 namespace {
 
-// The library's file as its run-time package installs it (its soname).
-constexpr const char* LibraryName = "libgspell-1.so.2";
-
 // The few entry points the text views need, typed from gspell's own
 // declarations.
 struct Gspell {
@@ -34,30 +31,43 @@ bool Resolve(void* library, const char* name, F& entry) {
   return entry != nullptr;
 }
 
-// Loads the library and makes the checker, once; null when either is
-// missing. The library stays loaded for the life of the process: it has
-// registered GObject types that cannot be unloaded.
+// Where the checker comes from (gspell, unless a test points elsewhere),
+// what was loaded from there, and whether that gave a checker.
+constinit Source source;
+Gspell loaded;
+bool tried = false;
+bool usable = false;
+
+// Loads the library and makes the checker; false when either is missing.
+// The library stays loaded for the life of the process: it has registered
+// GObject types that cannot be unloaded.
+bool LoadChecker() {
+  void* library = dlopen(source.library, RTLD_NOW | RTLD_LOCAL);
+  if (!library) return false;
+  bool complete =
+      Resolve(library, "gspell_language_get_default", loaded.languageGetDefault) &&
+      Resolve(library, "gspell_checker_new", loaded.checkerNew) &&
+      Resolve(library, "gspell_text_buffer_get_from_gtk_text_buffer", loaded.bufferFromGtk) &&
+      Resolve(library, "gspell_text_buffer_set_spell_checker", loaded.bufferSetChecker) &&
+      Resolve(library, "gspell_text_view_get_from_gtk_text_view", loaded.viewFromGtk) &&
+      Resolve(library, "gspell_text_view_set_inline_spell_checking", loaded.viewSetInline);
+  if (!complete) return false;
+  // The locale's language, else English, else the first one installed;
+  // none at all means there is no dictionary to check with.
+  const GspellLanguage* language =
+      source.findLanguage ? source.findLanguage() : loaded.languageGetDefault();
+  if (!language) return false;
+  loaded.checker = loaded.checkerNew(language);
+  return true;
+}
+
+// The checker, loaded the first time it is needed; null without one.
 const Gspell* Load() {
-  static const Gspell* const loaded = []() -> const Gspell* {
-    void* library = dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
-    if (!library) return nullptr;
-    static Gspell gspell;
-    bool complete =
-        Resolve(library, "gspell_language_get_default", gspell.languageGetDefault) &&
-        Resolve(library, "gspell_checker_new", gspell.checkerNew) &&
-        Resolve(library, "gspell_text_buffer_get_from_gtk_text_buffer", gspell.bufferFromGtk) &&
-        Resolve(library, "gspell_text_buffer_set_spell_checker", gspell.bufferSetChecker) &&
-        Resolve(library, "gspell_text_view_get_from_gtk_text_view", gspell.viewFromGtk) &&
-        Resolve(library, "gspell_text_view_set_inline_spell_checking", gspell.viewSetInline);
-    if (!complete) return nullptr;
-    // The locale's language, else English, else the first one installed;
-    // none at all means there is no dictionary to check with.
-    const GspellLanguage* language = gspell.languageGetDefault();
-    if (!language) return nullptr;
-    gspell.checker = gspell.checkerNew(language);
-    return &gspell;
-  }();
-  return loaded;
+  if (!tried) {
+    tried = true;
+    usable = LoadChecker();
+  }
+  return usable ? &loaded : nullptr;
 }
 
 void NoteAddedTag(GtkTextTagTable*, GtkTextTag* tag, gpointer added) {
@@ -69,6 +79,14 @@ void NoteAddedTag(GtkTextTagTable*, GtkTextTag* tag, gpointer added) {
 bool asked = false;
 
 }  // namespace
+
+void SetSource(const Source& from) {
+  // The views that check keep their own reference to the old checker.
+  if (loaded.checker) g_object_unref(loaded.checker);
+  loaded = {};
+  source = from;
+  tried = usable = false;
+}
 
 bool SetInlineChecking(GtkTextView* view, bool on) {
   if (!on && !asked) return false;

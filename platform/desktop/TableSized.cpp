@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/desktop/GtkSubtype.h"
+#include "platform/desktop/TextFit.h"
 
 namespace {
 
@@ -15,24 +16,29 @@ GtkWidgetClass* ParentClass(GtkWidget* widget) {
 
 // Only the minimum goes: the natural size stays what the widget would like,
 // so nothing that asks for it (a tooltip, an accessibility client) is misled.
+// A text drawn smaller to fit still asks for its room at its own size.
 void PreferredWidth(GtkWidget* widget, gint* minimum, gint* natural) {
   ParentClass(widget)->get_preferred_width(widget, minimum, natural);
   *minimum = 0;
+  TextFit::AskUnfitted(widget, GTK_ORIENTATION_HORIZONTAL, -1, natural);
 }
 
 void PreferredHeight(GtkWidget* widget, gint* minimum, gint* natural) {
   ParentClass(widget)->get_preferred_height(widget, minimum, natural);
   *minimum = 0;
+  TextFit::AskUnfitted(widget, GTK_ORIENTATION_VERTICAL, -1, natural);
 }
 
 void PreferredWidthForHeight(GtkWidget* widget, gint height, gint* minimum, gint* natural) {
   ParentClass(widget)->get_preferred_width_for_height(widget, height, minimum, natural);
   *minimum = 0;
+  TextFit::AskUnfitted(widget, GTK_ORIENTATION_HORIZONTAL, -1, natural);
 }
 
 void PreferredHeightForWidth(GtkWidget* widget, gint width, gint* minimum, gint* natural) {
   ParentClass(widget)->get_preferred_height_for_width(widget, width, minimum, natural);
   *minimum = 0;
+  TextFit::AskUnfitted(widget, GTK_ORIENTATION_VERTICAL, width, natural);
 }
 
 void PreferredHeightAndBaseline(GtkWidget* widget, gint width, gint* minimum, gint* natural,
@@ -47,6 +53,7 @@ void PreferredHeightAndBaseline(GtkWidget* widget, gint width, gint* minimum, gi
   else
     parent->get_preferred_height_for_width(widget, width, minimum, natural);
   *minimum = 0;
+  TextFit::AskUnfitted(widget, GTK_ORIENTATION_VERTICAL, width, natural);
   // A baseline belongs to a height, and there is none for the minimum; GTK
   // takes baselines for both sizes or for neither.
   if (minimumBaseline) *minimumBaseline = -1;

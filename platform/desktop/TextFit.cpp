@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace TextFit {
 namespace {
@@ -66,26 +67,112 @@ void SetPixelSize(PangoLayout* layout, PangoFontDescription* font, double size) 
   pango_layout_set_font_description(layout, font);
 }
 
-// The label's own marks on a layout it fitted before: its allocation then.
+// GtkLabel's layout is GTK's: GTK lays it out, may make it afresh at any
+// time, and measures and draws the label by it, so it is only ever read
+// here. A label is fitted the way GTK supports instead: the size its text
+// fits at (and, at the smallest size, the ellipsis and the lines kept) is
+// given to the label, as an attribute over its whole text. GTK then lays
+// out and draws the fitted text itself, with the label's background, border
+// and selection, and tells an accessibility client where each character of
+// it is. The size is worked out on a copy of the label's layout.
+//
+// What was worked out for a label, kept on it: the rectangle, text and font
+// it was fitted for, and what the label was given for them.
 constexpr const char* FittedKey = "brumaline-text-fit";
 
-struct FittedFor {
-  int width;
-  int height;
+struct LabelFit {
+  int width = -1;
+  int height = -1;
+  bool wrapped = false;
+  std::string text;
+  PangoFontDescription* font = nullptr;  // the label's own font then
+  double size = 0;                       // the size given; 0: the label's own
+  int lines = 0;                         // the lines an ellipsis keeps; 0: none
+  LabelFit() = default;
+  LabelFit(const LabelFit&) = delete;
+  LabelFit& operator=(const LabelFit&) = delete;
+  ~LabelFit() {
+    if (font) pango_font_description_free(font);
+  }
 };
 
-// Puts a layout the label fitted back as GTK made it, for fitting afresh.
-void Unfit(GtkLabel* label, PangoLayout* layout, bool wrapped) {
-  pango_layout_set_font_description(layout, nullptr);
-  pango_layout_set_ellipsize(layout, gtk_label_get_ellipsize(label));
+LabelFit* FitOf(GtkLabel* label) {
+  return static_cast<LabelFit*>(g_object_get_data(G_OBJECT(label), FittedKey));
+}
+
+// A copy of the label's layout as GTK lays it out when no size is given: in
+// its own font, not cut, and unless it wraps as wide as its text.
+PangoLayout* UnfittedCopy(GtkLabel* label) {
+  PangoLayout* layout = pango_layout_copy(gtk_label_get_layout(label));
+  pango_layout_set_attributes(layout, nullptr);
+  pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
   pango_layout_set_height(layout, -1);
-  if (!wrapped && gtk_label_get_ellipsize(label) == PANGO_ELLIPSIZE_NONE)
-    pango_layout_set_width(layout, -1);
-  g_object_set_data(G_OBJECT(layout), FittedKey, nullptr);
+  if (!gtk_label_get_line_wrap(label)) pango_layout_set_width(layout, -1);
+  return layout;
+}
+
+// Gives the label the size its text fits at, with an ellipsis keeping
+// `lines` lines when that is more than 0, or its own size back when `size`
+// is 0. GTK lays the label out afresh for it.
+void Give(GtkLabel* label, LabelFit& fit, double size, int lines) {
+  if (fit.size == size && fit.lines == lines) return;
+  fit.size = size;
+  fit.lines = lines;
+  PangoAttrList* attributes = nullptr;
+  if (size > 0) {
+    attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes,
+                           pango_attr_size_new_absolute(static_cast<int>(size * PANGO_SCALE)));
+  }
+  gtk_label_set_attributes(label, attributes);
+  if (attributes) pango_attr_list_unref(attributes);
+  gtk_label_set_ellipsize(label, lines > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+  gtk_label_set_lines(label, lines > 0 && fit.wrapped ? lines : -1);
+}
+
+// Fits the label's text to its rectangle when the rectangle, the text or the
+// font changed since it was last fitted.
+void FitLabel(GtkLabel* label, int width, int height) {
+  LabelFit* fit = FitOf(label);
+  bool wrapped = gtk_label_get_line_wrap(label);
+  const char* text = gtk_label_get_text(label);
+  const PangoFontDescription* font =
+      pango_context_get_font_description(gtk_widget_get_pango_context(GTK_WIDGET(label)));
+  if (fit && fit->width == width && fit->height == height && fit->wrapped == wrapped &&
+      fit->text == text && pango_font_description_equal(fit->font, font))
+    return;
+  // A label never fitted is laid out as GTK makes it: one look at the
+  // extents GTK has already worked out tells whether it fits.
+  if (!fit && (width <= 0 || height <= 0 ||
+               Fits(RoomOf(gtk_label_get_layout(label)), width, height, wrapped)))
+    return;
+  if (!fit) {
+    fit = new LabelFit;
+    g_object_set_data_full(G_OBJECT(label), FittedKey, fit,
+                           [](gpointer data) { delete static_cast<LabelFit*>(data); });
+  }
+  fit->width = width;
+  fit->height = height;
+  fit->wrapped = wrapped;
+  fit->text = text;
+  if (fit->font) pango_font_description_free(fit->font);
+  fit->font = pango_font_description_copy(font);
+
+  PangoLayout* layout = UnfittedCopy(label);
+  double size = 0;
+  int lines = 0;
+  if (Fit(layout, width, height)) {
+    size = pango_font_description_get_size(pango_layout_get_font_description(layout)) /
+           double(PANGO_SCALE);
+    if (pango_layout_get_ellipsize(layout) != PANGO_ELLIPSIZE_NONE)
+      lines = pango_layout_get_line_count(layout);
+  }
+  g_object_unref(layout);
+  Give(label, *fit, size, lines);
 }
 
 // GTK places a label's text by its advance, so a glyph that inks past it
-// (a "W" at the start of a line, an italic's last stroke) can lose a column
+// (a "j" at the start of a line, an italic's last stroke) can lose a column
 // at the label's edge though the text fits. Where the ink fits the label,
 // the whole pixels to move the text by to keep it inside; otherwise 0.
 int InkShift(GtkLabel* label, int width) {
@@ -105,33 +192,44 @@ int InkShift(GtkLabel* label, int width) {
 
 gboolean OnLabelDraw(GtkWidget* widget, cairo_t* cr, gpointer) {
   GtkLabel* label = GTK_LABEL(widget);
-  PangoLayout* layout = gtk_label_get_layout(label);
   int width = gtk_widget_get_allocated_width(widget);
   int height = gtk_widget_get_allocated_height(widget);
-  bool wrapped = gtk_label_get_line_wrap(label);
-  auto* fitted = static_cast<FittedFor*>(g_object_get_data(G_OBJECT(layout), FittedKey));
-  // GTK keeps a layout until the text or style changes, and may reset its
-  // width when the label is allocated: a fitted layout is checked again, and
-  // fitted afresh when the rectangle changed or it no longer fits.
-  if (fitted && !(fitted->width == width && fitted->height == height &&
-                  Fits(RoomOf(layout), width, height, wrapped))) {
-    Unfit(label, layout, wrapped);
-    fitted = nullptr;
-  }
-  if (!fitted && Fit(layout, width, height))
-    g_object_set_data_full(G_OBJECT(layout), FittedKey, new FittedFor{width, height},
-                           [](gpointer data) { delete static_cast<FittedFor*>(data); });
-  // GTK draws the label from the fitted layout, unless its ink must move in:
-  // then the text is drawn here, as GTK would, that far further in. A
-  // selectable label is always GTK's, which also draws its selection.
+  FitLabel(label, width, height);
+  // GTK draws the label, unless its ink must move in. Then the label's
+  // background and border are drawn first from its style, as GtkLabel draws
+  // them inside its margin, and its text that far further in. A selectable
+  // label is always drawn by GTK, which also draws its selection.
   int shift = gtk_label_get_selectable(label) ? 0 : InkShift(label, width);
   if (shift == 0) return FALSE;
+  GtkStyleContext* style = gtk_widget_get_style_context(widget);
+  GtkBorder margin;
+  gtk_style_context_get_margin(style, gtk_style_context_get_state(style), &margin);
+  double boxWidth = width - margin.left - margin.right;
+  double boxHeight = height - margin.top - margin.bottom;
+  gtk_render_background(style, cr, margin.left, margin.top, boxWidth, boxHeight);
+  gtk_render_frame(style, cr, margin.left, margin.top, boxWidth, boxHeight);
   GtkAllocation box;
   gtk_widget_get_allocation(widget, &box);
   int x = 0, y = 0;
   gtk_label_get_layout_offsets(label, &x, &y);
-  gtk_render_layout(gtk_widget_get_style_context(widget), cr, x - box.x + shift, y - box.y, layout);
+  gtk_render_layout(style, cr, x - box.x + shift, y - box.y, gtk_label_get_layout(label));
   return TRUE;
+}
+
+// What GtkLabel asks for its text, in whole pixels, when it measures it in
+// `layout`: across, its lines unwrapped; down, at `width` when it wraps and
+// is given one, or else its lines unwrapped.
+int NaturalOf(PangoLayout* layout, GtkOrientation orientation, int width, bool wrapped) {
+  bool across = orientation == GTK_ORIENTATION_HORIZONTAL;
+  bool atWidth = !across && wrapped && width >= 0;
+  pango_layout_set_width(layout, atWidth ? width * PANGO_SCALE : -1);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  if (atWidth) {
+    pango_extents_to_pixels(&logical, nullptr);
+    return logical.height;
+  }
+  return PANGO_PIXELS_CEIL(across ? logical.width : logical.height);
 }
 
 }  // namespace
@@ -186,6 +284,21 @@ void KeepWhole(GtkLabel* label) {
   g_object_set_data(G_OBJECT(label), KeptKey, GINT_TO_POINTER(1));
   // Before GTK's own drawing of the label, which the handler lets go on.
   g_signal_connect(label, "draw", G_CALLBACK(OnLabelDraw), nullptr);
+}
+
+void AskUnfitted(GtkWidget* widget, GtkOrientation orientation, int forSize, int* natural) {
+  GtkWidget* shown = GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
+  if (!shown || !GTK_IS_LABEL(shown)) return;
+  GtkLabel* label = GTK_LABEL(shown);
+  const LabelFit* fit = FitOf(label);
+  if (!fit || fit->size == 0) return;
+  bool wrapped = gtk_label_get_line_wrap(label);
+  PangoLayout* fitted = pango_layout_copy(gtk_label_get_layout(label));
+  PangoLayout* unfitted = UnfittedCopy(label);
+  *natural += NaturalOf(unfitted, orientation, forSize, wrapped) -
+              NaturalOf(fitted, orientation, forSize, wrapped);
+  g_object_unref(unfitted);
+  g_object_unref(fitted);
 }
 
 void ShowCaption(GtkButton* button, const char* caption) {

@@ -26,11 +26,21 @@ inline constexpr double SmallestSize = 8.0;
 // layout was changed.
 bool Fit(PangoLayout* layout, int width, int height);
 
-// Keeps `label`'s text whole inside the label's own rectangle: its layout
-// is fitted each time the label draws, so a new text, font, size or scale is
-// fitted when it is first drawn. For every GtkLabel the framework's controls
+// Keeps `label`'s text whole inside the label's own rectangle: when the
+// label draws in a rectangle, a text or a font it was not fitted for, it is
+// fitted afresh, so a new text, font, size or scale is fitted when it is
+// first drawn. A text that does not fit is given to GTK to lay out in its
+// fitted size, as an attribute, so the label's attributes, ellipsizing and
+// line limit are this one's. For every GtkLabel the framework's controls
 // show, their own or a button's caption.
 void KeepWhole(GtkLabel* label);
+
+// GTK measures a fitted label at the size it draws it. A widget that shows a
+// kept-whole label as its child calls this with the natural size GTK
+// measured it at (`forSize` being its width, or -1): a fitted label's text
+// then asks for the room it takes at its own size, as an unfitted label's
+// does. The label fills the widget across.
+void AskUnfitted(GtkWidget* widget, GtkOrientation orientation, int forSize, int* natural);
 
 // Sets a GTK button's caption, kept whole: GTK shows it in a label of its
 // own, which draws it smaller rather than cut when it is wider than the

@@ -11,6 +11,20 @@ double Linear(std::uint8_t channel) {
   return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
 }
 
+// The ratio of two relative luminances.
+double Ratio(double first, double second) {
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// `color` painted with its own opacity over a grey of one channel value.
+Color Over(Color color, std::uint8_t under) {
+  const double opacity = color.Opacity();
+  auto mix = [&](std::uint8_t channel) {
+    return static_cast<std::uint32_t>(std::lround(channel * opacity + under * (1 - opacity)));
+  };
+  return Color{mix(color.Red()) << 16 | mix(color.Green()) << 8 | mix(color.Blue())};
+}
+
 }  // namespace
 
 double RelativeLuminance(Color color) {
@@ -19,6 +33,16 @@ double RelativeLuminance(Color color) {
 }
 
 double ContrastRatio(Color a, Color b) {
-  double first = RelativeLuminance(a), second = RelativeLuminance(b);
-  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+  return Ratio(RelativeLuminance(a), RelativeLuminance(b));
+}
+
+double LowestContrastOn(Color text, Color background) {
+  // Over any colour, each channel the background shows lies between what it
+  // shows over black and over white, and so does its luminance, which grows
+  // with every channel. The ratio falls as the two luminances draw closer:
+  // the lowest is at the luminance in that range nearest the text's.
+  const double darkest = RelativeLuminance(Over(background, 0));
+  const double lightest = RelativeLuminance(Over(background, 255));
+  const double luminance = RelativeLuminance(text);
+  return Ratio(luminance, std::clamp(luminance, darkest, lightest));
 }

@@ -13,3 +13,9 @@ double RelativeLuminance(Color color);
 
 // The ratio, at least 1, whichever colour is lighter.
 double ContrastRatio(Color a, Color b);
+
+// The lowest ratio `text` (taken as opaque) can have on `background` when
+// the background may be translucent. A translucent background shows what it
+// is painted over, which this measure does not know: anything from black to
+// white. For an opaque background it is ContrastRatio.
+double LowestContrastOn(Color text, Color background);

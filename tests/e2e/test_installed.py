@@ -6,6 +6,7 @@ program calculates, shows its donation picture and opens its licence."""
 import configparser
 import gzip
 import os
+import re
 import subprocess
 
 from brumaline_e2e import (ABOUT_TITLE, CALCULATOR_TITLE, LICENSE_TITLE, ProgramTestCase, main,
@@ -23,6 +24,13 @@ DESKTOP_ENTRY = {
     "Terminal": "false",
     "Categories": "Utility;Calculator;",
 }
+
+
+def absolute_paths(page):
+    """Every absolute path a manual page's source names, with troff's font
+    changes and escaped hyphens read as the text they print."""
+    text = re.sub(r"\\f[BIRP]", "", page).replace("\\-", "-")
+    return {match.rstrip(".,;:)") for match in re.findall(r"(?<![\w.:/~-])/[^\s<>\"]+", text)}
 
 
 class InstalledTest(ProgramTestCase):
@@ -47,11 +55,18 @@ class InstalledTest(ProgramTestCase):
         checked = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
         self.assertEqual((checked.returncode, checked.stdout + checked.stderr), (0, ""))
 
-        with gzip.open(os.path.join(prefix, "share", "man", "man1", "brumaline.1.gz"), "rt") as page:
-            lines = page.read().splitlines()
+        with gzip.open(os.path.join(prefix, "share", "man", "man1", "brumaline.1.gz"), "rt") as compressed:
+            page = compressed.read()
+        lines = page.splitlines()
         self.assertTrue(lines[0].startswith(".TH BRUMALINE 1 "), lines[0])
         self.assertEqual(lines[lines.index(".SH NAME") + 1],
                          "brumaline \\- A heat index and wind chill calculator")
+        # The page names the files of this very install, whatever prefix
+        # the build was configured with.
+        named = absolute_paths(page)
+        self.assertIn(os.path.join(prefix, "share", "brumaline", PICTURE), named)
+        for path in named:
+            self.assertTrue(os.path.exists(path), f"the manual page names {path}, which is not installed")
         for name in ("copyright", "changelog.gz"):
             self.assertTrue(os.path.isfile(os.path.join(prefix, "share", "doc", "brumaline", name)), name)
 

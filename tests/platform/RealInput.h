@@ -92,3 +92,9 @@ inline void PressKey(GtkWidget* widget, guint keyval,
   }
   g_free(keys);
 }
+
+// Types `text` key by key, each character's key pressed and released.
+inline void TypeKeys(GtkWidget* widget, const char* text) {
+  for (const char* at = text; *at; at = g_utf8_next_char(at))
+    PressKey(widget, gdk_unicode_to_keyval(g_utf8_get_char(at)));
+}

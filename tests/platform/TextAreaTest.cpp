@@ -1,7 +1,8 @@
 // The framework's text area with the licence window's table: editable,
 // wrapping, no length limit, the Tab key moving on instead of typing a tab,
 // text that survives the round trip through GTK byte for byte, misspelled
-// words underlined, and styles kept through the clipboard.
+// words underlined (and, without gspell or a dictionary, quietly none), and
+// styles kept through the clipboard.
 #include <dlfcn.h>
 #include <gdk/gdkkeysyms.h>
 
@@ -12,6 +13,7 @@
 #include "info/winLicenseRows.h"
 #include "platform/desktop/DesktopButton.h"
 #include "platform/desktop/DesktopTextArea.h"
+#include "platform/desktop/SpellChecking.h"
 #include "platform/runtime/LayoutTable.h"
 #include "platform/runtime/Property.h"
 #include "tests/platform/ControlsOnWindow.h"
@@ -326,6 +328,74 @@ TEST_F(LicenceTextArea, UnderlinesMisspelledWordsAsTheUserTypes) {
   EXPECT_TRUE(UnderlinedAsError(View(), 0));
   EXPECT_EQ(area_->Text().rfind("Thsi text Grüße", 0), 0u);
 }
+
+// Where the spell checker comes from, and whether an area then checks.
+struct SpellSource {
+  const char* name;
+  SpellChecking::Source source;
+  bool checks;
+};
+
+const SpellSource spellSources[] = {
+    {"WithoutGspell", {.library = "libgspell-missing.so.0"}, false},
+    {"WithoutAnyDictionary",
+     {.findLanguage = +[]() -> const GspellLanguage* { return nullptr; }},
+     false},
+    {"WithGspellAndEnglish", {}, true},
+};
+
+void PrintTo(const SpellSource& source, std::ostream* out) { *out << source.name; }
+
+class SpellCheckingArea : public ControlsOnWindow,
+                          public ::testing::WithParamInterface<SpellSource> {
+ protected:
+  void SetUp() override {
+    SpellChecking::SetSource(GetParam().source);
+    ControlsOnWindow::SetUp();
+    area_ = Make<DesktopTextArea>("txtNotes");
+    area_->SetWidth(400);
+    area_->SetHeight(200);
+  }
+
+  void TearDown() override {
+    ControlsOnWindow::TearDown();
+    SpellChecking::SetSource({});
+  }
+
+  Ref<DesktopTextArea> area_;
+};
+
+TEST_P(SpellCheckingArea, TakesTypedAndPastedTextAndChecksOnlyWithAChecker) {
+  ShowAndSettle();
+  GtkTextView* view = area_->TextViewWidget();
+  GtkWidget* window = window_->GtkWindowWidget();
+  gtk_widget_grab_focus(GTK_WIDGET(view));
+  ::testing::internal::CaptureStderr();
+  area_->SetAllowSpellChecking(true);
+  TypeKeys(window, "thsi text ");
+  GtkClipboard* clipboard = gtk_widget_get_clipboard(window, GDK_SELECTION_CLIPBOARD);
+  gtk_clipboard_set_text(clipboard, "pasetd words ", -1);
+  PressKey(window, GDK_KEY_v, GDK_CONTROL_MASK);
+  const bool arrived = RunUntil([&] { return area_->Text() == "thsi text pasetd words "; });
+  const bool marked =
+      RunUntil([&] { return UnderlinedAsError(view, 0) && UnderlinedAsError(view, 10); },
+               std::chrono::milliseconds(GetParam().checks ? 3000 : 300));
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_TRUE(arrived) << area_->Text();
+  EXPECT_EQ(printed, "");
+  EXPECT_EQ(marked, GetParam().checks) << "thsi, pasetd";
+  EXPECT_FALSE(UnderlinedAsError(view, 5)) << "text";
+  GtkTextTagTable* table = gtk_text_buffer_get_tag_table(gtk_text_view_get_buffer(view));
+  const gint tags = gtk_text_tag_table_get_size(table);
+  if (GetParam().checks)
+    EXPECT_GT(tags, 0) << "the checker's mark";
+  else
+    EXPECT_EQ(tags, 0) << "no checker, no mark";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, SpellCheckingArea, ::testing::ValuesIn(spellSources),
+                         [](const auto& source) { return std::string(source.param.name); });
 
 TEST_F(LicenceTextArea, PastedTextKeepsItsStylesOnlyWhereStyledTextIsAllowed) {
   // Another GTK text view that keeps styles, holding a bold word.

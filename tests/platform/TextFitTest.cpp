@@ -1,9 +1,15 @@
 // Text drawn whole: a label's or button's text wider than its control is
 // drawn in the largest smaller size that fits, a text that fits keeps its
-// size, and below the smallest legible size the text is cut with "…".
+// size, and below the smallest legible size the text is cut with "…". A
+// fitted control still asks for its text's room at its own size, and a
+// fitted label still shows its background and border.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "calculator/Window1Rows.h"
@@ -78,7 +84,8 @@ TEST_F(TextFitTest, LabelsDrawTheirTextWholeAtTheLargestSizeThatFits) {
     }
     // The largest that fits: a quarter pixel larger no longer does.
     PangoLayout* larger = pango_layout_copy(layout);
-    PangoFontDescription* font = pango_font_description_copy(pango_layout_get_font_description(layout));
+    pango_layout_set_attributes(larger, nullptr);
+    PangoFontDescription* font = DrawnFont(shown);
     pango_font_description_set_absolute_size(font, (size + 0.25) * PANGO_SCALE);
     pango_layout_set_font_description(larger, font);
     PangoRectangle ink, logical;
@@ -194,6 +201,180 @@ TEST_F(TextFitTest, CustomButtonCaptionsAreDrawnWholeInsideTheFace) {
     if (cases[i].smaller) {
       EXPECT_GT(last - first, 140) << "only as much smaller as it must be";
     }
+  }
+}
+
+TEST_F(TextFitTest, AFittedTextAsksForTheRoomItTakesAtItsOwnSize) {
+  // Each control is fitted in its rectangle; its twin, the same in a
+  // rectangle its text fits, is not. Both ask for the same natural size.
+  struct Pair {
+    std::string name;
+    GtkWidget* fitted;
+    GtkWidget* twin;
+    GtkLabel* fittedText;
+    GtkLabel* twinText;
+    double size;
+  };
+  std::vector<Pair> pairs;
+  auto labels = [&](LabelRow row, Bounds roomy) {
+    std::string twinName = std::string(row.name) + "Twin";
+    Ref<DesktopLabel> fitted = Label(row);
+    row.name = twinName.c_str();
+    row.bounds = roomy;
+    Ref<DesktopLabel> twin = Label(row);
+    pairs.push_back({fitted->Name(), fitted->Widget(), twin->Widget(), fitted->LabelWidget(),
+                     twin->LabelWidget(), row.fontSize});
+  };
+  // Drawn a little smaller.
+  labels({"smaller", {20, 20, 191, 20}, LT, 0, true, false, 0, "Temperature in fahrenheit", true,
+          false, 15.0f},
+         {20, 200, 300, 20});
+  // Cut at the smallest size.
+  labels({"cut", {230, 20, 60, 20}, LT, 1, true, false, 0, "Temperature in fahrenheit", true, false,
+          15.0f},
+         {20, 230, 300, 20});
+  // A wrapped block too tall for its rectangle.
+  labels({"block", {20, 50, 212, 40}, LT, 2, false, true, 0,
+          "Copyright 2026 by its makers, all rights reserved, with many more words than fit here",
+          false, false, 12.0f},
+         {20, 260, 212, 110});
+  // A push button's caption.
+  std::vector<Ref<DesktopButton>> buttons;
+  for (auto [name, top, width] : {std::tuple{"narrow", 100, 80}, std::tuple{"wide", 130, 300}}) {
+    buttons.push_back(Make<DesktopButton>(name));
+    SetProperties_(*buttons.back(), PushButtonTable({name, {20, top, width, 22}, 0,
+                                                     "License Agreement"}));
+    buttons.back()->SetFontName("DejaVu Sans");
+    buttons.back()->SetFontSize(13.0f);
+  }
+  auto caption = [](DesktopButton& button) {
+    return GTK_LABEL(gtk_bin_get_child(GTK_BIN(button.ButtonWidget())));
+  };
+  pairs.push_back({"push button", buttons[0]->Widget(), buttons[1]->Widget(),
+                   caption(*buttons[0]), caption(*buttons[1]), 13.0});
+  ShowAndSettle();
+
+  for (const char* pass : {"first drawn", "drawn again"}) {
+    SCOPED_TRACE(pass);
+    for (const Pair& pair : pairs) {
+      SCOPED_TRACE(pair.name);
+      ASSERT_LT(DrawnSize(pair.fittedText), pair.size) << "the text is fitted";
+      ASSERT_EQ(DrawnSize(pair.twinText), pair.size) << "its twin's is not";
+      // Measured afresh, as GTK measures a label again whenever anything
+      // about it changes.
+      gtk_widget_queue_resize(GTK_WIDGET(pair.fittedText));
+      gtk_widget_queue_resize(GTK_WIDGET(pair.twinText));
+      int minimum = 0, fitted = 0, twin = 0;
+      gtk_widget_get_preferred_width(pair.fitted, &minimum, &fitted);
+      gtk_widget_get_preferred_width(pair.twin, &minimum, &twin);
+      EXPECT_EQ(fitted, twin) << "natural width";
+      gtk_widget_get_preferred_height(pair.fitted, &minimum, &fitted);
+      gtk_widget_get_preferred_height(pair.twin, &minimum, &twin);
+      EXPECT_EQ(fitted, twin) << "natural height";
+      int width = gtk_widget_get_allocated_width(pair.fitted);
+      gtk_widget_get_preferred_height_for_width(pair.fitted, width, &minimum, &fitted);
+      gtk_widget_get_preferred_height_for_width(pair.twin, width, &minimum, &twin);
+      EXPECT_EQ(fitted, twin) << "natural height for its width";
+    }
+    Redrawn();
+  }
+}
+
+TEST_F(TextFitTest, AFittedLabelKeepsItsBackgroundAndBorder) {
+  struct Case {
+    LabelRow row;
+    bool border;
+  };
+  const Case cases[] = {
+      // Fits, but its "j" inks left of its advance and is moved in.
+      {{"moved", {20, 20, 141, 40}, LT, 0, true, false, 0, "just in time", true, false, 15.0f},
+       false},
+      // Drawn smaller, inside a border.
+      {{"smaller", {20, 80, 191, 40}, LT, 1, true, false, 0, "Temperature in fahrenheit", true,
+        false, 15.0f},
+       true},
+  };
+  GtkCssProvider* look = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(look,
+                                  "label { background-color: #00ff00; }"
+                                  "label.framed { border: 1px solid #0000ff; }",
+                                  -1, nullptr);
+  std::vector<Ref<DesktopLabel>> labels;
+  for (const Case& c : cases) {
+    labels.push_back(Label(c.row));
+    GtkStyleContext* style = gtk_widget_get_style_context(GTK_WIDGET(labels.back()->LabelWidget()));
+    gtk_style_context_add_provider(style, GTK_STYLE_PROVIDER(look), GTK_STYLE_PROVIDER_PRIORITY_USER);
+    if (c.border) gtk_style_context_add_class(style, "framed");
+  }
+  g_object_unref(look);
+  ShowAndSettle();
+
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].row.name);
+    GtkLabel* shown = labels[i]->LabelWidget();
+    EXPECT_TRUE(InkInside(shown));
+    DrawnWidget drawn(GTK_WIDGET(shown));
+    // The rows above the text, clear of it: the background, and the border
+    // along its edges.
+    int edge = cases[i].border ? 1 : 0;
+    std::set<std::uint32_t> background;
+    for (int x = edge; x < drawn.width - edge; ++x) background.insert(drawn.Pixel(x, 3));
+    EXPECT_EQ(background, std::set<std::uint32_t>{0x00FF00u}) << "the background";
+    if (cases[i].border) {
+      EXPECT_EQ(drawn.Pixel(drawn.width / 2, 0), 0x0000FFu) << "top border";
+      EXPECT_EQ(drawn.Pixel(0, drawn.height / 2), 0x0000FFu) << "left border";
+      EXPECT_EQ(drawn.Pixel(drawn.width - 1, drawn.height / 2), 0x0000FFu) << "right border";
+    }
+  }
+}
+
+TEST_F(TextFitTest, TheSmallestSizeDrawsATextWholeThatFitsAtItAndCutsOneThatDoesNot) {
+  const char* text = "Temperature in fahrenheit";
+  // How wide the text is at the smallest size in its own face, ink and advance.
+  Ref<DesktopLabel> probe = Label({"probe", {20, 300, 300, 20}, LT, 9, true, false, 0, text, true,
+                                   false, 15.0f});
+  ShowAndSettle();
+  auto across = [&](double size) {
+    PangoLayout* layout = pango_layout_copy(gtk_label_get_layout(probe->LabelWidget()));
+    PangoFontDescription* font = DrawnFont(probe->LabelWidget());
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(layout, &ink, &logical);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    return std::max(ink.x + ink.width, logical.x + logical.width) - std::min(ink.x, logical.x);
+  };
+  int whole = PANGO_PIXELS_CEIL(across(8.0));
+  ASSERT_GT(across(8.25), whole * PANGO_SCALE) << "a quarter pixel larger does not fit";
+
+  struct Case {
+    const char* name;
+    Bounds bounds;
+    bool multiline;
+    const char* text;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"fitsAtEight", {20, 20, whole, 20}, false, text, false},
+      {"fitsOnlyBelowEight", {20, 50, whole - 1, 20}, false, text, true},
+      // A wrapped block keeps the lines that fit at the smallest size.
+      {"blockFitsOnlyBelowEight", {20, 80, 100, 22}, true,
+       "Copyright 2026 by its makers, all rights reserved, with many more words than fit here",
+       true},
+  };
+  std::vector<Ref<DesktopLabel>> labels;
+  for (const Case& c : cases)
+    labels.push_back(Label({c.name, c.bounds, LT, std::int32_t(labels.size()), true, c.multiline,
+                            0, c.text, true, false, 15.0f}));
+  ShowAndSettle();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    GtkLabel* shown = labels[i]->LabelWidget();
+    EXPECT_EQ(DrawnSize(shown), 8.0);
+    EXPECT_EQ(pango_layout_is_ellipsized(gtk_label_get_layout(shown)), cases[i].cut)
+        << (cases[i].cut ? "ends in an ellipsis" : "drawn whole");
+    EXPECT_TRUE(InkInside(shown));
   }
 }
 

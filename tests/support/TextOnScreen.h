@@ -27,17 +27,24 @@ inline void DrawNow(GtkWidget* widget) {
   cairo_surface_destroy(surface);
 }
 
+// The font the label's text is drawn in, as GTK laid it out for its last
+// drawing: that of its first run, whatever gave it its size. Free it with
+// pango_font_description_free.
+inline PangoFontDescription* DrawnFont(GtkLabel* label) {
+  DrawNow(GTK_WIDGET(label));
+  PangoLayoutLine* line = pango_layout_get_line_readonly(gtk_label_get_layout(label), 0);
+  if (!line || !line->runs) return nullptr;
+  auto* run = static_cast<PangoLayoutRun*>(line->runs->data);
+  return pango_font_describe_with_absolute_size(run->item->analysis.font);
+}
+
 // The size, in logical pixels, the label's text is drawn at.
 inline double DrawnSize(GtkLabel* label) {
-  DrawNow(GTK_WIDGET(label));
-  PangoLayout* layout = gtk_label_get_layout(label);
-  const PangoFontDescription* font = pango_layout_get_font_description(layout);
-  if (!font) font = pango_context_get_font_description(pango_layout_get_context(layout));
+  PangoFontDescription* font = DrawnFont(label);
+  if (!font) return 0;
   double size = pango_font_description_get_size(font) / double(PANGO_SCALE);
-  if (pango_font_description_get_size_is_absolute(font)) return size;
-  // GTK gives the style's size in typographic points of the screen.
-  double dpi = gdk_screen_get_resolution(gtk_widget_get_screen(GTK_WIDGET(label)));
-  return size * (dpi > 0 ? dpi : 96.0) / 72.0;
+  pango_font_description_free(font);
+  return size;
 }
 
 // Whether the label's text, drawn by GTK, inks only inside the label's

@@ -31,4 +31,18 @@ TEST(Contrast, RatiosOfKnownPairs) {
   EXPECT_LT(ContrastRatio(Color{0x777777}, Color{0xFFFFFF}), ReadableContrast);
 }
 
+TEST(Contrast, ATranslucentBackgroundCountsWithWhateverMayLieBeneathIt) {
+  const Pair pairs[] = {
+      {0x0000FF, 0xFFFFFF, 8.59},   // an opaque one: the plain ratio
+      {0x000000, 0xCCFFFFFF, 1.66}, // a fifth of white shows 0x333333 over black
+      {0xFFFFFF, 0x80000000, 3.95}, // half black shows 0x808080 over white
+      {0x000000, 0x80000000, 1.0},  // and black over black
+      {0x808080, 0xCCFFFFFF, 1.0},  // and may show the text's own grey
+      {0x000000, 0xFF000000, 1.0},  // a fully transparent one could be anything
+  };
+  for (const Pair& pair : pairs)
+    EXPECT_NEAR(LowestContrastOn(Color{pair.a}, Color{pair.b}), pair.ratio, 0.005)
+        << std::hex << pair.a << " on " << pair.b;
+}
+
 }  // namespace
