@@ -28,17 +28,14 @@ void NameAfterCaption(GtkLabel* caption, GParamSpec*, gpointer field) {
 }
 
 // The background the theme paints the window with, translucent where the
-// theme's is: its alpha becomes the colour's transparency.
+// theme's is.
 Color ThemeBackground(GtkWidget* window) {
   GtkStyleContext* context = gtk_widget_get_style_context(window);
   GdkRGBA* rgba = nullptr;
   gtk_style_context_get(context, gtk_style_context_get_state(context), "background-color", &rgba,
                         nullptr);
-  if (!rgba) return Color{0};
-  Color color = FromRgba(*rgba);
-  color.word |= static_cast<std::uint32_t>((1 - std::clamp(rgba->alpha, 0.0, 1.0)) * 255 + 0.5)
-                << 24;
-  gdk_rgba_free(rgba);
+  Color color = rgba ? FromRgba(*rgba) : Color{0};
+  if (rgba) gdk_rgba_free(rgba);
   return color;
 }
 

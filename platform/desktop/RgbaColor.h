@@ -1,7 +1,7 @@
 #pragma once
-// The framework's colours and GDK's, both ways. GDK's channels are 0 to 1;
-// a colour read back from GTK is rounded to the nearest 8-bit channel and
-// taken as opaque.
+// The framework's colours and GDK's, both ways. GDK's channels are 0 to 1,
+// its alpha an opacity; a colour read back from GTK is rounded to the
+// nearest 8-bit channel, and its alpha becomes the framework's transparency.
 #include <gdk/gdk.h>
 
 #include <algorithm>
@@ -18,5 +18,6 @@ inline Color FromRgba(const GdkRGBA& rgba) {
   auto channel = [](double value) {
     return static_cast<std::uint32_t>(std::clamp(value, 0.0, 1.0) * 255 + 0.5);
   };
-  return Color{channel(rgba.red) << 16 | channel(rgba.green) << 8 | channel(rgba.blue)};
+  return Color{(255 - channel(rgba.alpha)) << 24 | channel(rgba.red) << 16 |
+               channel(rgba.green) << 8 | channel(rgba.blue)};
 }

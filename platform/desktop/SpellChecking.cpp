@@ -32,18 +32,18 @@ bool Resolve(void* library, const char* name, F& entry) {
 }
 
 // Where the checker comes from (gspell, unless a test points elsewhere),
-// what was loaded from there, and whether that gave a checker.
+// whether it was looked for there, and what was found: the library's entry
+// points and, where it has a dictionary, the checker.
 constinit Source source;
-Gspell loaded;
 bool tried = false;
-bool usable = false;
+Gspell loaded;
 
-// Loads the library and makes the checker; false when either is missing.
-// The library stays loaded for the life of the process: it has registered
-// GObject types that cannot be unloaded.
-bool LoadChecker() {
+// Loads the library and makes the checker; the checker stays null when
+// either is missing. The library stays loaded for the life of the process:
+// it has registered GObject types that cannot be unloaded.
+void LoadChecker() {
   void* library = dlopen(source.library, RTLD_NOW | RTLD_LOCAL);
-  if (!library) return false;
+  if (!library) return;
   bool complete =
       Resolve(library, "gspell_language_get_default", loaded.languageGetDefault) &&
       Resolve(library, "gspell_checker_new", loaded.checkerNew) &&
@@ -51,23 +51,21 @@ bool LoadChecker() {
       Resolve(library, "gspell_text_buffer_set_spell_checker", loaded.bufferSetChecker) &&
       Resolve(library, "gspell_text_view_get_from_gtk_text_view", loaded.viewFromGtk) &&
       Resolve(library, "gspell_text_view_set_inline_spell_checking", loaded.viewSetInline);
-  if (!complete) return false;
+  if (!complete) return;
   // The locale's language, else English, else the first one installed;
   // none at all means there is no dictionary to check with.
   const GspellLanguage* language =
       source.findLanguage ? source.findLanguage() : loaded.languageGetDefault();
-  if (!language) return false;
-  loaded.checker = loaded.checkerNew(language);
-  return true;
+  if (language) loaded.checker = loaded.checkerNew(language);
 }
 
 // The checker, loaded the first time it is needed; null without one.
 const Gspell* Load() {
   if (!tried) {
     tried = true;
-    usable = LoadChecker();
+    LoadChecker();
   }
-  return usable ? &loaded : nullptr;
+  return loaded.checker ? &loaded : nullptr;
 }
 
 void NoteAddedTag(GtkTextTagTable*, GtkTextTag* tag, gpointer added) {
@@ -85,7 +83,7 @@ void SetSource(const Source& from) {
   if (loaded.checker) g_object_unref(loaded.checker);
   loaded = {};
   source = from;
-  tried = usable = false;
+  tried = false;
 }
 
 bool SetInlineChecking(GtkTextView* view, bool on) {
