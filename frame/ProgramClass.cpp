@@ -38,8 +38,14 @@ void RefuseRowsThatDisagree(const ProgramClassDefinition& definition, const Clas
   // The row that names each own slot so far.
   std::vector<const MemberRow*> ownSlots(static_cast<std::size_t>(slots - baseSlots), nullptr);
   for (const MemberRow& row : definition.ownMembers) {
-    if (!(row.flags & MemberFlags::Virtual)) continue;
+    CheckSignature(definition.qualifiedName, row.name, row.signature, row.binding);
     auto member = [&] { return "member " + Text(row.name) + " "; };
+    // Only a virtual member has a slot; a slot on any other would be
+    // silently dropped, and its code reachable by name alone.
+    if (!(row.flags & MemberFlags::Virtual)) {
+      if (row.slot != -1) refuse(member() + "is not virtual but names slot " + to_string(row.slot));
+      continue;
+    }
     if (row.slot < 0) refuse(member() + "is virtual but names slot " + to_string(row.slot));
     if (row.slot >= slots)
       refuse(member() + "names slot " + to_string(row.slot) + ", past the virtual table's " +
@@ -57,6 +63,18 @@ void RefuseRowsThatDisagree(const ProgramClassDefinition& definition, const Clas
     if (!ownSlots[own])
       refuse("no member names slot " + to_string(baseSlots + static_cast<std::int64_t>(own)) +
              " of its " + to_string(slots) + "-slot virtual table");
+
+  // A hook fills an entry of the class's event list, which holds
+  // `eventCount` events. It is named by the member whose code handles it.
+  for (std::size_t index = 0; index < definition.hooks.size(); ++index) {
+    const EventHookRow& hook = definition.hooks[index];
+    if (hook.eventIndex >= 0 && hook.eventIndex < definition.eventCount) continue;
+    Text handler = "event hook " + to_string(index);
+    for (const MemberRow& row : definition.ownMembers)
+      if (row.binding.code == hook.method.code) handler = "the hook of member " + Text(row.name);
+    refuse(handler + " names event " + to_string(hook.eventIndex) + ", outside its " +
+           to_string(definition.eventCount) + " events");
+  }
 }
 
 }  // namespace
@@ -90,7 +108,6 @@ void BuildProgramClass(const ClassRecord*& word, const ProgramClassDefinition& d
     RuntimeAllocateAttributeTable(record.members, entry, 0);
   }
   for (const MemberRow& row : definition.ownMembers) {
-    CheckSignature(row.name, row.signature, row.binding);
     MemberEntry& member = record.members.at(entry);
     member.name = row.name;
     member.flags = row.flags;

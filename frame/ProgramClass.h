@@ -57,10 +57,12 @@ struct ProgramClassDefinition {
 
 // Runs the builder's steps for `definition` into `word` (the class's static
 // word holding its record). A second run changes nothing. Raises
-// InvalidArgumentException, naming the class, the member and the slot, and
-// leaves `word` empty when the rows disagree with each other or the counts:
-// a virtual row's slot must be one of the class's own (past the base's, inside
-// `vtableSize`), no two rows share one, every own slot is named, and
+// InvalidArgumentException, naming the class, the member and the slot or
+// event, and leaves `word` empty when the rows disagree with each other or the
+// counts: a virtual row's slot must be one of the class's own (past the
+// base's, inside `vtableSize`), no two rows share one, every own slot is
+// named, a row that is not virtual names none (-1), each row's signature is
+// its code's, each hook's event is one of the `eventCount` events, and
 // `memberCount` is `inheritedMemberCount` plus the rows.
 void BuildProgramClass(const ClassRecord*& word, const ProgramClassDefinition& definition);
 

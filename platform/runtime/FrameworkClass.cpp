@@ -1,9 +1,11 @@
 #include "platform/runtime/FrameworkClass.h"
 
-void CheckSignature(const char* memberName, const Text& signature, const Binding& binding) {
+void CheckSignature(const char* className, const char* memberName, const Text& signature,
+                    const Binding& binding) {
   if (binding.signature && binding.signature() != signature)
-    Raise<InvalidArgumentException>(Text("member ") + memberName + " is declared \"" + signature +
-                                    "\" but its code is \"" + binding.signature() + "\"");
+    Raise<InvalidArgumentException>(Text(className) + ": member " + memberName + " is declared \"" +
+                                    signature + "\" but its code is \"" + binding.signature() +
+                                    "\"");
 }
 
 std::vector<FrameworkProperty> JoinProperties(
@@ -36,7 +38,7 @@ const ClassRecord& BuildFrameworkClass(const FrameworkClassDefinition& definitio
 
   std::size_t index = 0;
   for (const FrameworkMember& member : definition.members) {
-    CheckSignature(member.name, member.signature, member.binding);
+    CheckSignature(definition.name, member.name, member.signature, member.binding);
     MemberEntry& entry = record.members[index++];
     entry.name = member.name;
     entry.signature = member.signature;

@@ -57,5 +57,7 @@ std::vector<FrameworkProperty> JoinProperties(
 // its code's C++ type.
 const ClassRecord& BuildFrameworkClass(const FrameworkClassDefinition& definition);
 
-// Checks a member row against the type of the code it binds.
-void CheckSignature(const char* memberName, const Text& signature, const Binding& binding);
+// Checks a member row of `className` against the type of the code it binds;
+// the refusal names the class and the member.
+void CheckSignature(const char* className, const char* memberName, const Text& signature,
+                    const Binding& binding);

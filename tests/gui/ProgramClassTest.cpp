@@ -17,6 +17,7 @@ public:
   void First() {}
   void Second() {}
   bool Hidden() { return false; }
+  void Unlisted() {}
 };
 
 using Rows = std::array<MemberRow, 3>;
@@ -31,6 +32,14 @@ Rows SoundRows() {
   }};
 }
 
+// The class handles its Opening event with First.
+const EventHookRow SoundHooks[] = {
+    {DesktopWindow::Events::Opening.index, BindOf<&RowsWindow::First>()}};
+// Hooks on events the class does not have: the framework window's events are
+// 0 to 33. A hook is named by its member, where a row lists its code.
+const EventHookRow HookPastTheEvents[] = {{34, BindOf<&RowsWindow::First>()}};
+const EventHookRow HookBeforeTheEvents[] = {{-1, BindOf<&RowsWindow::Unlisted>()}};
+
 ProgramClassDefinition SoundDefinition(const Rows& rows) {
   return {
       .qualifiedName = "Rows.RowsWindow",
@@ -44,7 +53,7 @@ ProgramClassDefinition SoundDefinition(const Rows& rows) {
       .allocate = &Allocate<RowsWindow>,
       .instanceSize = sizeof(RowsWindow),
       .ownMembers = rows,
-      .hooks = {},
+      .hooks = SoundHooks,
   };
 }
 
@@ -56,6 +65,8 @@ TEST(ProgramClass, BuildsTheSoundRows) {
   EXPECT_EQ(word->vtable.size(), 39u);
   EXPECT_EQ(word->vtable[38].code, BindOf<&RowsWindow::Second>().code);
   EXPECT_EQ(word->members.size(), 44u);
+  EXPECT_EQ(word->events.at(DesktopWindow::Events::Opening.index).handler,
+            BindOf<&RowsWindow::First>().code);
 }
 
 struct BadRows {
@@ -95,6 +106,18 @@ const BadRows Cases[] = {
     {"virtual table smaller than the base's",
      [](Rows&, ProgramClassDefinition& definition) { definition.vtableSize = 36; },
      "Rows.RowsWindow: a virtual table of 36 slots cannot hold DesktopWindow's 37"},
+    {"slot on a member that is not virtual",
+     [](Rows& rows, ProgramClassDefinition&) { rows[1].slot = 38; },
+     "Rows.RowsWindow: member Hidden is not virtual but names slot 38"},
+    {"signature that is not its code's",
+     [](Rows& rows, ProgramClassDefinition&) { rows[1].signature = "%%"; },
+     "Rows.RowsWindow: member Hidden is declared \"%%\" but its code is \"%b%\""},
+    {"hook on an event past the class's",
+     [](Rows&, ProgramClassDefinition& definition) { definition.hooks = HookPastTheEvents; },
+     "Rows.RowsWindow: the hook of member First names event 34, outside its 34 events"},
+    {"hook on a negative event, by a method no row lists",
+     [](Rows&, ProgramClassDefinition& definition) { definition.hooks = HookBeforeTheEvents; },
+     "Rows.RowsWindow: event hook 0 names event -1, outside its 34 events"},
 };
 
 TEST(ProgramClass, RefusesRowsThatDisagreeNamingClassMemberAndSlot) {

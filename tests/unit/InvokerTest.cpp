@@ -129,7 +129,7 @@ TEST(BuildFrameworkClassTest, RaisesWhenARowsSignatureDisagreesWithItsCode) {
   });
   ASSERT_TRUE(raised);
   EXPECT_EQ(ExceptionClassName(*raised), "InvalidArgumentException");
-  EXPECT_EQ(raised->Message, "member Sum is declared \"%f8%f8\" but its code is \"%f8%f8f8\"");
+  EXPECT_EQ(raised->Message, "Tests.Mismatched: member Sum is declared \"%f8%f8\" but its code is \"%f8%f8f8\"");
 
   EXPECT_EQ(RaisedClassOf([] {
               BuildFrameworkClass({
