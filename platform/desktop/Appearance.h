@@ -6,6 +6,7 @@
 // Starts following (once); the appearance is read at once.
 void FollowDesktopAppearance();
 
-// Whether the desktop asks for dark: GTK's prefer-dark setting, or a theme
-// whose name ends in "-dark" or ":dark".
+// Whether the desktop asks for dark: GTK's prefer-dark setting, a theme
+// whose name ends in "-dark" or ":dark", or a theme, whatever its name,
+// that paints its windows darker than their text.
 bool DesktopPrefersDark();

@@ -8,20 +8,23 @@ desktop theme, where only the theme's own chrome turns dark; and at a
 display scale of 2 every point becomes 2 x 2 pixels, so the same colours
 sit at the doubled points. On every desktop each text drawn on a window's
 own background (the labels and the link) reads on what is behind it: a
-contrast of at least 4.5:1 (WCAG 2.x, level AA). Under the dark theme the
+contrast of at least 4.5:1 (WCAG 2.x, level AA). Under a dark theme the
 calculator and the About window, whose labels are black, keep their own
 white background for them; the licence window, whose texts all stand on
-faces of their own, shows the theme's dark background.
+faces of their own, shows the theme's dark background. A dark theme is
+dark whatever it is called: Adwaita's dark variant, GTK's
+HighContrastInverse, and a theme of the test's own named Night; GTK's
+HighContrast is a light one.
 
 Run by CTest once for each desktop:
-    --desktop light | dark | double-scale
+    --desktop light | dark | double-scale | high-contrast | high-contrast-inverse | night
 
 Keeping the screenshots: with `--screenshots DIR` (or BRUMALINE_SCREENSHOTS
 set to DIR) every screenshot taken is also written to DIR as a PNG, named
-after its window (calculator.png, about.png, license.png) with "-dark" or
-"-2x" added for the other desktops. The pictures in docs/screenshots are
-the light and dark desktops'; from the repository root, after building in
-build/:
+after its window (calculator.png, about.png, license.png) with "-dark",
+"-2x", "-high-contrast", "-high-contrast-inverse" or "-night" added for the
+other desktops. The pictures in docs/screenshots are the light and dark
+desktops'; from the repository root, after building in build/:
 
     BRUMALINE_SCREENSHOTS=$PWD/docs/screenshots ctest --test-dir build -R 'appearance_(light|dark)'
 """
@@ -117,10 +120,19 @@ class Look(collections.namedtuple("Look", "environment scale dark_chrome suffix"
     """A desktop the program is started on."""
 
 
+# A dark theme of the test's own, whose name says nothing of dark, and which
+# styles nothing but the window: its dark grey and its light text.
+NIGHT_SHEET = "window { background-color: #1E1E1E; color: #EEEEEE; }\n"
+
 LOOKS = {
     "light": Look({}, 1, False, ""),
     "dark": Look({"GTK_THEME": "Adwaita:dark"}, 1, True, "-dark"),
     "double-scale": Look({"GDK_SCALE": "2"}, 2, False, "-2x"),
+    # GTK's own themes for high contrast: dark text on white, and light
+    # text on dark grey, neither named dark.
+    "high-contrast": Look({"GTK_THEME": "HighContrast"}, 1, False, "-high-contrast"),
+    "high-contrast-inverse": Look({"GTK_THEME": "HighContrastInverse"}, 1, True, "-high-contrast-inverse"),
+    "night": Look({"GTK_THEME": "Night"}, 1, True, "-night"),
 }
 
 
@@ -131,7 +143,7 @@ class WindowColoursTest(e2e.ProgramTestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.desktop = LookDesktop(cls.look)
+        cls.desktop = LookDesktop(cls.look, themes={"Night": NIGHT_SHEET})
         try:
             cls.desktop.start()
         except BaseException:

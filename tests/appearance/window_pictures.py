@@ -203,13 +203,17 @@ def settled_capture(display, window_id):
 class LookDesktop(e2e.Desktop):
     """The test's private desktop: the look's settings go into the
     environment of each program it starts (`look.environment`), and GTK's
-    settings name the interface font when one is given. The caret does not
-    blink, so every screenshot of a window is the same whenever it is taken."""
+    settings name the interface font when one is given. `themes` maps theme
+    names to style sheets, installed where GTK finds the user's own themes
+    ($XDG_DATA_HOME/themes/NAME/gtk-3.0/gtk.css), so a look can pick one by
+    name. The caret does not blink, so every screenshot of a window is the
+    same whenever it is taken."""
 
-    def __init__(self, look, font=None):
+    def __init__(self, look, font=None, themes=None):
         super().__init__()
         self.look = look
         self.font = font
+        self.themes = themes or {}
 
     def program_environment(self):
         environment = super().program_environment()
@@ -224,6 +228,11 @@ class LookDesktop(e2e.Desktop):
         os.makedirs(self.path("config", "gtk-3.0"))
         with open(self.path("config", "gtk-3.0", "settings.ini"), "w") as ini:
             ini.write(settings)
+        for name, sheet in self.themes.items():
+            folder = self.path("data", "themes", name, "gtk-3.0")
+            os.makedirs(folder)
+            with open(os.path.join(folder, "gtk.css"), "w") as css:
+                css.write(sheet)
         return self
 
 

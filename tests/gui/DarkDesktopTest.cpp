@@ -3,9 +3,12 @@
 // background; one without such labels shows the theme's. Small windows of
 // the tests' own show the rule with each kind of label: one coloured by the
 // theme, one that reads on neither background, one whose colour changes.
+// The desktop turns dark by asking for dark, or by changing to a dark theme
+// of any name.
 #include <gtest/gtest.h>
 
 #include <atk/atk.h>
+#include <glib/gstdio.h>
 
 #include <optional>
 #include <vector>
@@ -173,6 +176,94 @@ TEST_F(DarkDesktop, ATranslucentThemeBackgroundCountsWithWhatShowsThroughIt) {
   Ref<ProbeWindow> window = LabelWindow({0x000000});
   EXPECT_EQ(Background(*window), OwnWhite);
   window->Close();
+}
+
+// The desktop changes its theme while the program runs, to themes whose
+// names say nothing of dark: GTK's high-contrast pair and a theme of the
+// test's own, Night, which styles nothing but the window. A dark one turns
+// the appearance dark by its colours alone, and each change decides again.
+class DesktopTheme : public ::testing::Test {
+protected:
+  void SetUp() override {
+    StartProgramOnce();
+    g_object_get(gtk_settings_get_default(), "gtk-theme-name", &original_, nullptr);
+    // GTK looks for a theme by name in its data folders, and reads
+    // GTK_DATA_PREFIX, which names one more, at every look-up.
+    prefix_ = g_dir_make_tmp("brumaline-themes-XXXXXX", nullptr);
+    ASSERT_TRUE(prefix_);
+    folder_ = Text(prefix_) + "/share/themes/Night/gtk-3.0";
+    ASSERT_EQ(g_mkdir_with_parents(folder_.c_str(), 0700), 0);
+    ASSERT_TRUE(g_file_set_contents((folder_ + "/gtk.css").c_str(),
+                                    "window { background-color: #1E1E1E; color: #EEEEEE; }", -1,
+                                    nullptr));
+  }
+  void TearDown() override {
+    for (const char* name : {"winLicense.winLicense", "winAbout.winAbout"})
+      if (Ref<DesktopWindow> window = GetImplicitDesktopWindow_(name))
+        Call(*window, DesktopWindow::Slots::Close);
+    Choose(original_);
+    g_free(original_);
+    if (!prefix_) return;
+    g_remove((folder_ + "/gtk.css").c_str());
+    for (Text folder = folder_; folder != prefix_; folder.resize(folder.rfind('/')))
+      g_rmdir(folder.c_str());
+    g_rmdir(prefix_);
+    g_free(prefix_);
+  }
+  // Changes the theme as the desktop does, through GTK's setting; GTK
+  // loads the theme it names at once.
+  void Choose(const char* theme) {
+    const gchar* before = g_getenv("GTK_DATA_PREFIX");
+    const Text was = before ? before : "";
+    if (prefix_) g_setenv("GTK_DATA_PREFIX", prefix_, TRUE);
+    g_object_set(gtk_settings_get_default(), "gtk-theme-name", theme, nullptr);
+    if (before)
+      g_setenv("GTK_DATA_PREFIX", was.c_str(), TRUE);
+    else
+      g_unsetenv("GTK_DATA_PREFIX");
+  }
+  gchar* original_ = nullptr;
+  gchar* prefix_ = nullptr;
+  Text folder_;
+};
+
+TEST_F(DesktopTheme, ADarkThemeIsKnownByItsColoursWhateverItsName) {
+  Ref<class Window1> calculator = Window1();
+  Click(calculator->btnAbout()->Widget());
+  Click(calculator->btnLicense()->Widget());
+  Ref<DesktopWindow> about = GetImplicitDesktopWindow_("winAbout.winAbout");
+  Ref<DesktopWindow> licence = GetImplicitDesktopWindow_("winLicense.winLicense");
+  ASSERT_TRUE(about && licence);
+  // What the calculator and the About window show behind their black labels
+  // and blue link, and the licence window's strip, which is the theme's
+  // window background. Each step changes from the theme before: light to
+  // dark, dark to light, and dark to dark.
+  constexpr std::uint32_t HighContrastWhite = 0xFDFDFC, InverseGrey = 0x303030,
+                          NightGrey = 0x1E1E1E;
+  const struct {
+    const char* theme;
+    bool dark;
+    std::uint32_t behindLabels, licenceStrip;
+  } steps[] = {
+      {"HighContrastInverse", true, OwnWhite, InverseGrey},
+      {"Adwaita", false, LightTheme, LightTheme},
+      {"Night", true, OwnWhite, NightGrey},
+      {"HighContrast", false, HighContrastWhite, HighContrastWhite},
+      {"HighContrastInverse", true, OwnWhite, InverseGrey},
+      {"Night", true, OwnWhite, NightGrey},
+      {"Adwaita", false, LightTheme, LightTheme},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.theme);
+    Choose(step.theme);
+    EXPECT_TRUE(RunUntil([&] { return IsDarkAppearance() == step.dark; }))
+        << "the appearance stayed " << (IsDarkAppearance() ? "dark" : "light");
+    Settle(std::chrono::milliseconds(50));
+    EXPECT_EQ(Background(*calculator), step.behindLabels) << "the calculator";
+    EXPECT_EQ(Background(*about), step.behindLabels) << "the About window";
+    ASSERT_TRUE(WaitUntilPainted(licence->GtkWindowWidget()));
+    EXPECT_EQ(DrawnAt(*licence, StripX, StripY), step.licenceStrip) << "the licence window";
+  }
 }
 
 TEST(FieldNames, AFieldIsNamedAfterItsCaptionAlsoWhenTheCaptionChanges) {
