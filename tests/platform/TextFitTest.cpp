@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -24,6 +25,31 @@
 namespace {
 
 constexpr Anchors LT{true, true, false, false};
+
+// Whether the label holds nothing of what fitting gives it: a size
+// attribute, an ellipsis, a line limit. A text that fits is laid out by
+// GTK as the label's own properties say.
+::testing::AssertionResult NothingGiven(GtkLabel* label) {
+  std::ostringstream given;
+  if (PangoAttrList* attributes = gtk_label_get_attributes(label)) {
+    GSList* all = pango_attr_list_get_attributes(attributes);
+    for (GSList* at = all; at; at = at->next) {
+      auto* attribute = static_cast<PangoAttribute*>(at->data);
+      if (attribute->klass->type == PANGO_ATTR_SIZE ||
+          attribute->klass->type == PANGO_ATTR_ABSOLUTE_SIZE)
+        given << " a size attribute of "
+              << reinterpret_cast<PangoAttrSize*>(attribute)->size / double(PANGO_SCALE)
+              << " pixels;";
+    }
+    g_slist_free_full(all, reinterpret_cast<GDestroyNotify>(pango_attribute_destroy));
+  }
+  if (gtk_label_get_ellipsize(label) != PANGO_ELLIPSIZE_NONE) given << " an ellipsis;";
+  if (int lines = gtk_label_get_lines(label); lines != -1)
+    given << " a limit of " << lines << " lines;";
+  if (given.str().empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "\"" << gtk_label_get_text(label) << "\" holds"
+                                       << given.str();
+}
 
 class TextFitTest : public ControlsOnWindow {
 protected:
@@ -78,8 +104,8 @@ TEST_F(TextFitTest, LabelsDrawTheirTextWholeAtTheLargestSizeThatFits) {
     EXPECT_FALSE(pango_layout_is_ellipsized(layout));
     EXPECT_STREQ(gtk_label_get_text(shown), c.row.text) << "the text itself stays whole";
     if (size == c.row.fontSize) {
-      // A text that fits is GTK's own layout, untouched.
-      EXPECT_EQ(pango_layout_get_font_description(layout), nullptr);
+      // A text that fits is laid out by GTK as the label says.
+      EXPECT_TRUE(NothingGiven(shown));
       continue;
     }
     // The largest that fits: a quarter pixel larger no longer does.
@@ -117,9 +143,17 @@ TEST_F(TextFitTest, BelowTheSmallestSizeTheTextEndsInAnEllipsis) {
 TEST_F(TextFitTest, ANewTextOrRectangleIsFittedAfresh) {
   Ref<DesktopLabel> label = Label({"result", {20, 20, 220, 30}, LT, 0, false, false, 0,
                                    "Heat Index = 0 \xC2\xB0" "F", true, false, 18.0f});
+  // A wrapped block cut at the smallest size, to the lines that fit.
+  Ref<DesktopLabel> block = Label({"block", {20, 60, 100, 22}, LT, 1, true, true, 0,
+                                   "Copyright 2026 by its makers, all rights reserved, with many "
+                                   "more words than fit here",
+                                   true, false, 15.0f});
   ShowAndSettle();
   GtkLabel* shown = label->LabelWidget();
   EXPECT_EQ(DrawnSize(shown), 18.0);
+  GtkLabel* cut = block->LabelWidget();
+  EXPECT_EQ(DrawnSize(cut), TextFit::SmallestSize);
+  EXPECT_TRUE(pango_layout_is_ellipsized(gtk_label_get_layout(cut)));
 
   // About 237 pixels at 18 in a 220-point label.
   label->SetText("Heat Index = 262.23 \xC2\xB0" "F");
@@ -128,17 +162,25 @@ TEST_F(TextFitTest, ANewTextOrRectangleIsFittedAfresh) {
   EXPECT_GT(DrawnSize(shown), 15.0);
   EXPECT_TRUE(InkInside(shown));
 
-  // Wide enough again: back to its own size, GTK's layout untouched.
+  // Wide enough again: back to its own size, with nothing of the fitting
+  // left on the label. The block is given room for its text too.
   label->SetWidth(300);
+  block->SetWidth(400);
+  block->SetHeight(120);
   Redrawn();
   EXPECT_EQ(DrawnSize(shown), 18.0);
   EXPECT_TRUE(InkInside(shown));
+  EXPECT_TRUE(NothingGiven(shown));
+  EXPECT_EQ(DrawnSize(cut), 15.0);
+  EXPECT_FALSE(pango_layout_is_ellipsized(gtk_label_get_layout(cut)));
+  EXPECT_TRUE(InkInside(cut));
+  EXPECT_TRUE(NothingGiven(cut));
 
   label->SetText("Heat Index = 0 \xC2\xB0" "F");
   label->SetWidth(220);
   Redrawn();
   EXPECT_EQ(DrawnSize(shown), 18.0);
-  EXPECT_EQ(pango_layout_get_font_description(gtk_label_get_layout(shown)), nullptr);
+  EXPECT_TRUE(NothingGiven(shown));
 }
 
 TEST_F(TextFitTest, PushButtonCaptionsAreKeptWholeThroughANewCaption) {
