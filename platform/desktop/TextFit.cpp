@@ -76,8 +76,8 @@ void SetPixelSize(PangoLayout* layout, PangoFontDescription* font, double size) 
 // and selection, and tells an accessibility client where each character of
 // it is. The size is worked out on a copy of the label's layout.
 //
-// What was worked out for a label, kept on it: the rectangle, text and font
-// it was fitted for, and what the label was given for them.
+// What was worked out for a label, kept on it: the rectangle, text, font and
+// attributes it was fitted for, and what the label was given for them.
 constexpr const char* FittedKey = "brumaline-text-fit";
 
 struct LabelFit {
@@ -86,6 +86,7 @@ struct LabelFit {
   bool wrapped = false;
   std::string text;
   PangoFontDescription* font = nullptr;  // the label's own font then
+  PangoAttrList* attributes = nullptr;   // what GTK drew it with then, but the size given
   double size = 0;                       // the size given; 0: the label's own
   int lines = 0;                         // the lines an ellipsis keeps; 0: none
   LabelFit() = default;
@@ -93,6 +94,7 @@ struct LabelFit {
   LabelFit& operator=(const LabelFit&) = delete;
   ~LabelFit() {
     if (font) pango_font_description_free(font);
+    if (attributes) pango_attr_list_unref(attributes);
   }
 };
 
@@ -100,11 +102,56 @@ LabelFit* FitOf(GtkLabel* label) {
   return static_cast<LabelFit*>(g_object_get_data(G_OBJECT(label), FittedKey));
 }
 
+// The size attribute a label is given: its whole text at `size` pixels.
+PangoAttribute* SizeGiven(double size) {
+  return pango_attr_size_new_absolute(static_cast<int>(size * PANGO_SCALE));
+}
+
+gboolean IsSizeGiven(PangoAttribute* attribute, gpointer given) {
+  auto* ours = static_cast<const PangoAttribute*>(given);
+  return attribute->start_index == ours->start_index && attribute->end_index == ours->end_index &&
+         pango_attribute_equal(attribute, ours);
+}
+
+// A copy of `attributes` without the size attribute given at `size` (none
+// when 0); null when nothing else is left.
+PangoAttrList* WithoutSizeGiven(PangoAttrList* attributes, double size) {
+  if (!attributes) return nullptr;
+  PangoAttrList* kept = pango_attr_list_copy(attributes);
+  if (size > 0) {
+    PangoAttribute* ours = SizeGiven(size);
+    if (PangoAttrList* removed = pango_attr_list_filter(kept, IsSizeGiven, ours))
+      pango_attr_list_unref(removed);
+    pango_attribute_destroy(ours);
+  }
+  GSList* left = pango_attr_list_get_attributes(kept);
+  if (left) {
+    g_slist_free_full(left, reinterpret_cast<GDestroyNotify>(pango_attribute_destroy));
+    return kept;
+  }
+  pango_attr_list_unref(kept);
+  return nullptr;
+}
+
+// What GTK lays the label's text out with besides its font, but the size
+// given: GtkLabel merges the text attributes of its style (letter spacing,
+// font features, decorations) with the label's own, and every one of them
+// can make the text wider or taller. A new list, or null.
+PangoAttrList* DrawnWith(GtkLabel* label, double given) {
+  return WithoutSizeGiven(pango_layout_get_attributes(gtk_label_get_layout(label)), given);
+}
+
+bool Same(PangoAttrList* one, PangoAttrList* other) {
+  if (!one || !other) return one == other;
+  return pango_attr_list_equal(one, other);
+}
+
 // A copy of the label's layout as GTK lays it out when no size is given: in
-// its own font, not cut, and unless it wraps as wide as its text.
-PangoLayout* UnfittedCopy(GtkLabel* label) {
+// its own font, with `attributes` (DrawnWith's), not cut, and unless it
+// wraps as wide as its text.
+PangoLayout* UnfittedCopy(GtkLabel* label, PangoAttrList* attributes) {
   PangoLayout* layout = pango_layout_copy(gtk_label_get_layout(label));
-  pango_layout_set_attributes(layout, nullptr);
+  pango_layout_set_attributes(layout, attributes);
   pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
   pango_layout_set_height(layout, -1);
   if (!gtk_label_get_line_wrap(label)) pango_layout_set_width(layout, -1);
@@ -113,39 +160,44 @@ PangoLayout* UnfittedCopy(GtkLabel* label) {
 
 // Gives the label the size its text fits at, with an ellipsis keeping
 // `lines` lines when that is more than 0, or its own size back when `size`
-// is 0. GTK lays the label out afresh for it.
+// is 0. The label's own attributes stay beside the size. GTK lays the label
+// out afresh for it.
 void Give(GtkLabel* label, LabelFit& fit, double size, int lines) {
   if (fit.size == size && fit.lines == lines) return;
+  PangoAttrList* attributes = WithoutSizeGiven(gtk_label_get_attributes(label), fit.size);
+  if (size > 0) {
+    if (!attributes) attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, SizeGiven(size));
+  }
   fit.size = size;
   fit.lines = lines;
-  PangoAttrList* attributes = nullptr;
-  if (size > 0) {
-    attributes = pango_attr_list_new();
-    pango_attr_list_insert(attributes,
-                           pango_attr_size_new_absolute(static_cast<int>(size * PANGO_SCALE)));
-  }
   gtk_label_set_attributes(label, attributes);
   if (attributes) pango_attr_list_unref(attributes);
   gtk_label_set_ellipsize(label, lines > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
   gtk_label_set_lines(label, lines > 0 && fit.wrapped ? lines : -1);
 }
 
-// Fits the label's text to its rectangle when the rectangle, the text or the
-// font changed since it was last fitted.
+// Fits the label's text to its rectangle when the rectangle, the text, the
+// font or the other attributes it is drawn with changed since it was last
+// fitted.
 void FitLabel(GtkLabel* label, int width, int height) {
   LabelFit* fit = FitOf(label);
   bool wrapped = gtk_label_get_line_wrap(label);
-  const char* text = gtk_label_get_text(label);
-  const PangoFontDescription* font =
-      pango_context_get_font_description(gtk_widget_get_pango_context(GTK_WIDGET(label)));
-  if (fit && fit->width == width && fit->height == height && fit->wrapped == wrapped &&
-      fit->text == text && pango_font_description_equal(fit->font, font))
-    return;
   // A label never fitted is laid out as GTK makes it: one look at the
   // extents GTK has already worked out tells whether it fits.
   if (!fit && (width <= 0 || height <= 0 ||
                Fits(RoomOf(gtk_label_get_layout(label)), width, height, wrapped)))
     return;
+  const char* text = gtk_label_get_text(label);
+  const PangoFontDescription* font =
+      pango_context_get_font_description(gtk_widget_get_pango_context(GTK_WIDGET(label)));
+  PangoAttrList* attributes = DrawnWith(label, fit ? fit->size : 0);
+  if (fit && fit->width == width && fit->height == height && fit->wrapped == wrapped &&
+      fit->text == text && pango_font_description_equal(fit->font, font) &&
+      Same(fit->attributes, attributes)) {
+    if (attributes) pango_attr_list_unref(attributes);
+    return;
+  }
   if (!fit) {
     fit = new LabelFit;
     g_object_set_data_full(G_OBJECT(label), FittedKey, fit,
@@ -157,8 +209,10 @@ void FitLabel(GtkLabel* label, int width, int height) {
   fit->text = text;
   if (fit->font) pango_font_description_free(fit->font);
   fit->font = pango_font_description_copy(font);
+  if (fit->attributes) pango_attr_list_unref(fit->attributes);
+  fit->attributes = attributes;
 
-  PangoLayout* layout = UnfittedCopy(label);
+  PangoLayout* layout = UnfittedCopy(label, attributes);
   double size = 0;
   int lines = 0;
   if (Fit(layout, width, height)) {
@@ -217,13 +271,20 @@ gboolean OnLabelDraw(GtkWidget* widget, cairo_t* cr, gpointer) {
 }
 
 // What GtkLabel asks for its text, in whole pixels, when it measures it in
-// `layout`: across, its lines unwrapped; down, at `width` when it wraps and
-// is given one, or else its lines unwrapped.
+// `layout`: across, its lines unwrapped; down, when it wraps, at `width` or,
+// given none, at the width it asks for; or else its lines unwrapped.
 int NaturalOf(PangoLayout* layout, GtkOrientation orientation, int width, bool wrapped) {
   bool across = orientation == GTK_ORIENTATION_HORIZONTAL;
-  bool atWidth = !across && wrapped && width >= 0;
-  pango_layout_set_width(layout, atWidth ? width * PANGO_SCALE : -1);
+  bool atWidth = !across && wrapped;
   PangoRectangle logical;
+  if (atWidth && width < 0) {
+    // Pango may break a line at that width that it keeps whole unwrapped;
+    // it does where letters are spaced.
+    pango_layout_set_width(layout, -1);
+    pango_layout_get_extents(layout, nullptr, &logical);
+    width = PANGO_PIXELS_CEIL(logical.width);
+  }
+  pango_layout_set_width(layout, atWidth ? width * PANGO_SCALE : -1);
   pango_layout_get_extents(layout, nullptr, &logical);
   if (atWidth) {
     pango_extents_to_pixels(&logical, nullptr);
@@ -294,7 +355,9 @@ void AskUnfitted(GtkWidget* widget, GtkOrientation orientation, int forSize, int
   if (!fit || fit->size == 0) return;
   bool wrapped = gtk_label_get_line_wrap(label);
   PangoLayout* fitted = pango_layout_copy(gtk_label_get_layout(label));
-  PangoLayout* unfitted = UnfittedCopy(label);
+  PangoAttrList* attributes = DrawnWith(label, fit->size);
+  PangoLayout* unfitted = UnfittedCopy(label, attributes);
+  if (attributes) pango_attr_list_unref(attributes);
   *natural += NaturalOf(unfitted, orientation, forSize, wrapped) -
               NaturalOf(fitted, orientation, forSize, wrapped);
   g_object_unref(unfitted);

@@ -22,17 +22,20 @@ inline constexpr double SmallestSize = 8.0;
 // A layout that fits is left untouched, at the cost of one look at the
 // extents Pango has already worked out. Otherwise the layout gets a font
 // description of the largest smaller size that fits (the same face), or at
-// the smallest size an ellipsis where the text is cut. Answers whether the
-// layout was changed.
+// the smallest size an ellipsis where the text is cut. The layout's
+// attributes stay and are measured with: a letter spacing widens the text at
+// every size. Answers whether the layout was changed.
 bool Fit(PangoLayout* layout, int width, int height);
 
 // Keeps `label`'s text whole inside the label's own rectangle: when the
-// label draws in a rectangle, a text or a font it was not fitted for, it is
-// fitted afresh, so a new text, font, size or scale is fitted when it is
-// first drawn. A text that does not fit is given to GTK to lay out in its
-// fitted size, as an attribute, so the label's attributes, ellipsizing and
-// line limit are this one's. For every GtkLabel the framework's controls
-// show, their own or a button's caption.
+// label draws in a rectangle, a text, a font or other text attributes (its
+// style's letter spacing, say) it was not fitted for, it is fitted afresh,
+// so a new text, font, size, scale or style is fitted when it is first
+// drawn. The text is measured with every attribute GTK draws it with. A
+// text that does not fit is given to GTK to lay out in its fitted size, as
+// an attribute beside the label's own, so the label's ellipsizing and line
+// limit are this one's. For every GtkLabel the framework's controls show,
+// their own or a button's caption.
 void KeepWhole(GtkLabel* label);
 
 // GTK measures a fitted label at the size it draws it. A widget that shows a

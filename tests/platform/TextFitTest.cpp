@@ -2,12 +2,15 @@
 // drawn in the largest smaller size that fits, a text that fits keeps its
 // size, and below the smallest legible size the text is cut with "…". A
 // fitted control still asks for its text's room at its own size, and a
-// fitted label still shows its background and border.
+// fitted label still shows its background and border. Fitting counts every
+// attribute GTK draws the text with: the letter spacing a style sheet gives
+// a label, or the label's own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -24,6 +27,49 @@
 namespace {
 
 constexpr Anchors LT{true, true, false, false};
+
+// Whether the label holds nothing of what fitting gives it: a size
+// attribute, an ellipsis, a line limit. A text that fits is laid out by
+// GTK as the label's own properties say.
+::testing::AssertionResult NothingGiven(GtkLabel* label) {
+  std::ostringstream given;
+  if (PangoAttrList* attributes = gtk_label_get_attributes(label)) {
+    GSList* all = pango_attr_list_get_attributes(attributes);
+    for (GSList* at = all; at; at = at->next) {
+      auto* attribute = static_cast<PangoAttribute*>(at->data);
+      if (attribute->klass->type == PANGO_ATTR_SIZE ||
+          attribute->klass->type == PANGO_ATTR_ABSOLUTE_SIZE)
+        given << " a size attribute of "
+              << reinterpret_cast<PangoAttrSize*>(attribute)->size / double(PANGO_SCALE)
+              << " pixels;";
+    }
+    g_slist_free_full(all, reinterpret_cast<GDestroyNotify>(pango_attribute_destroy));
+  }
+  if (gtk_label_get_ellipsize(label) != PANGO_ELLIPSIZE_NONE) given << " an ellipsis;";
+  if (int lines = gtk_label_get_lines(label); lines != -1)
+    given << " a limit of " << lines << " lines;";
+  if (given.str().empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "\"" << gtk_label_get_text(label) << "\" holds"
+                                       << given.str();
+}
+
+// Spaces the label's letters a pixel apart through its style, as a
+// desktop's own style sheet may; GTK draws its text so spaced.
+void SpaceLettersByStyle(GtkLabel* label) {
+  GtkCssProvider* spacing = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(spacing, "label { letter-spacing: 1px; }", -1, nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(GTK_WIDGET(label)),
+                                 GTK_STYLE_PROVIDER(spacing), GTK_STYLE_PROVIDER_PRIORITY_USER);
+  g_object_unref(spacing);
+}
+
+// The same spacing as an attribute the label holds itself.
+void SpaceLettersByAttribute(GtkLabel* label) {
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(PANGO_SCALE));
+  gtk_label_set_attributes(label, attributes);
+  pango_attr_list_unref(attributes);
+}
 
 class TextFitTest : public ControlsOnWindow {
 protected:
@@ -44,6 +90,7 @@ TEST_F(TextFitTest, LabelsDrawTheirTextWholeAtTheLargestSizeThatFits) {
   struct Case {
     LabelRow row;
     double smallest, largest;  // the size it must be drawn at, in pixels
+    bool spaced = false;       // its letters a pixel apart, by its style
   };
   const Case cases[] = {
       // Fits: drawn exactly at its own size.
@@ -61,8 +108,19 @@ TEST_F(TextFitTest, LabelsDrawTheirTextWholeAtTheLargestSizeThatFits) {
         "Copyright 2026 by its makers, all rights reserved, with many more words than fit here",
         false, false, 12.0f},
        8, 11.75},
+      // Spaced letters take about 24 pixels more across: smaller still.
+      {{"spaced", {20, 160, 191, 20}, LT, 4, true, false, 0, "Temperature in fahrenheit", true,
+        false, 15.0f},
+       10, 11.5, true},
+      {{"spacedBlock", {20, 190, 212, 50}, LT, 5, false, true, 0,
+        "Copyright 2026 by its makers, all rights reserved, with many more words than fit here",
+        false, false, 12.0f},
+       8, 11.75, true},
   };
-  for (const Case& c : cases) Label(c.row);
+  for (const Case& c : cases) {
+    Ref<DesktopLabel> label = Label(c.row);
+    if (c.spaced) SpaceLettersByStyle(label->LabelWidget());
+  }
   ShowAndSettle();
 
   for (const Case& c : cases) {
@@ -78,16 +136,19 @@ TEST_F(TextFitTest, LabelsDrawTheirTextWholeAtTheLargestSizeThatFits) {
     EXPECT_FALSE(pango_layout_is_ellipsized(layout));
     EXPECT_STREQ(gtk_label_get_text(shown), c.row.text) << "the text itself stays whole";
     if (size == c.row.fontSize) {
-      // A text that fits is GTK's own layout, untouched.
-      EXPECT_EQ(pango_layout_get_font_description(layout), nullptr);
+      // A text that fits is laid out by GTK as the label says.
+      EXPECT_TRUE(NothingGiven(shown));
       continue;
     }
-    // The largest that fits: a quarter pixel larger no longer does.
+    // The largest that fits: a quarter pixel larger, all else as GTK draws
+    // it, no longer does.
     PangoLayout* larger = pango_layout_copy(layout);
-    pango_layout_set_attributes(larger, nullptr);
-    PangoFontDescription* font = DrawnFont(shown);
-    pango_font_description_set_absolute_size(font, (size + 0.25) * PANGO_SCALE);
-    pango_layout_set_font_description(larger, font);
+    PangoAttrList* attributes = pango_attr_list_copy(pango_layout_get_attributes(layout));
+    if (!attributes) attributes = pango_attr_list_new();
+    int quarterLarger = static_cast<int>((size + 0.25) * PANGO_SCALE);
+    pango_attr_list_change(attributes, pango_attr_size_new_absolute(quarterLarger));
+    pango_layout_set_attributes(larger, attributes);
+    pango_attr_list_unref(attributes);
     PangoRectangle ink, logical;
     pango_layout_get_extents(larger, &ink, &logical);
     // Too big where its ink or its advance is.
@@ -97,7 +158,6 @@ TEST_F(TextFitTest, LabelsDrawTheirTextWholeAtTheLargestSizeThatFits) {
       EXPECT_GT(down, c.row.bounds.height * PANGO_SCALE);
     else
       EXPECT_GT(across, c.row.bounds.width * PANGO_SCALE);
-    pango_font_description_free(font);
     g_object_unref(larger);
   }
 }
@@ -117,9 +177,17 @@ TEST_F(TextFitTest, BelowTheSmallestSizeTheTextEndsInAnEllipsis) {
 TEST_F(TextFitTest, ANewTextOrRectangleIsFittedAfresh) {
   Ref<DesktopLabel> label = Label({"result", {20, 20, 220, 30}, LT, 0, false, false, 0,
                                    "Heat Index = 0 \xC2\xB0" "F", true, false, 18.0f});
+  // A wrapped block cut at the smallest size, to the lines that fit.
+  Ref<DesktopLabel> block = Label({"block", {20, 60, 100, 22}, LT, 1, true, true, 0,
+                                   "Copyright 2026 by its makers, all rights reserved, with many "
+                                   "more words than fit here",
+                                   true, false, 15.0f});
   ShowAndSettle();
   GtkLabel* shown = label->LabelWidget();
   EXPECT_EQ(DrawnSize(shown), 18.0);
+  GtkLabel* cut = block->LabelWidget();
+  EXPECT_EQ(DrawnSize(cut), TextFit::SmallestSize);
+  EXPECT_TRUE(pango_layout_is_ellipsized(gtk_label_get_layout(cut)));
 
   // About 237 pixels at 18 in a 220-point label.
   label->SetText("Heat Index = 262.23 \xC2\xB0" "F");
@@ -128,17 +196,35 @@ TEST_F(TextFitTest, ANewTextOrRectangleIsFittedAfresh) {
   EXPECT_GT(DrawnSize(shown), 15.0);
   EXPECT_TRUE(InkInside(shown));
 
-  // Wide enough again: back to its own size, GTK's layout untouched.
+  // Wide enough again: back to its own size, with nothing of the fitting
+  // left on the label. The block is given room for its text too.
   label->SetWidth(300);
+  block->SetWidth(400);
+  block->SetHeight(120);
   Redrawn();
   EXPECT_EQ(DrawnSize(shown), 18.0);
   EXPECT_TRUE(InkInside(shown));
+  EXPECT_TRUE(NothingGiven(shown));
+  EXPECT_EQ(DrawnSize(cut), 15.0);
+  EXPECT_FALSE(pango_layout_is_ellipsized(gtk_label_get_layout(cut)));
+  EXPECT_TRUE(InkInside(cut));
+  EXPECT_TRUE(NothingGiven(cut));
 
   label->SetText("Heat Index = 0 \xC2\xB0" "F");
   label->SetWidth(220);
   Redrawn();
   EXPECT_EQ(DrawnSize(shown), 18.0);
-  EXPECT_EQ(pango_layout_get_font_description(gtk_label_get_layout(shown)), nullptr);
+  EXPECT_TRUE(NothingGiven(shown));
+
+  // Fitted again; then its style spaces its letters, with no new text,
+  // rectangle or font: GTK draws it wider, so it is fitted afresh.
+  label->SetText("Heat Index = 262.23 \xC2\xB0" "F");
+  Redrawn();
+  double unspaced = DrawnSize(shown);
+  SpaceLettersByStyle(shown);
+  Redrawn();
+  EXPECT_LT(DrawnSize(shown), unspaced);
+  EXPECT_TRUE(InkInside(shown));
 }
 
 TEST_F(TextFitTest, PushButtonCaptionsAreKeptWholeThroughANewCaption) {
@@ -207,6 +293,8 @@ TEST_F(TextFitTest, CustomButtonCaptionsAreDrawnWholeInsideTheFace) {
 TEST_F(TextFitTest, AFittedTextAsksForTheRoomItTakesAtItsOwnSize) {
   // Each control is fitted in its rectangle; its twin, the same in a
   // rectangle its text fits, is not. Both ask for the same natural size.
+  window_->SetWidth(600);
+  window_->SetHeight(576);
   struct Pair {
     std::string name;
     GtkWidget* fitted;
@@ -216,12 +304,17 @@ TEST_F(TextFitTest, AFittedTextAsksForTheRoomItTakesAtItsOwnSize) {
     double size;
   };
   std::vector<Pair> pairs;
-  auto labels = [&](LabelRow row, Bounds roomy) {
+  // Both spaced alike, when `space` is given.
+  auto labels = [&](LabelRow row, Bounds roomy, void (*space)(GtkLabel*) = nullptr) {
     std::string twinName = std::string(row.name) + "Twin";
     Ref<DesktopLabel> fitted = Label(row);
     row.name = twinName.c_str();
     row.bounds = roomy;
     Ref<DesktopLabel> twin = Label(row);
+    if (space) {
+      space(fitted->LabelWidget());
+      space(twin->LabelWidget());
+    }
     pairs.push_back({fitted->Name(), fitted->Widget(), twin->Widget(), fitted->LabelWidget(),
                      twin->LabelWidget(), row.fontSize});
   };
@@ -238,6 +331,18 @@ TEST_F(TextFitTest, AFittedTextAsksForTheRoomItTakesAtItsOwnSize) {
           "Copyright 2026 by its makers, all rights reserved, with many more words than fit here",
           false, false, 12.0f},
          {20, 260, 212, 110});
+  // Letters spaced by the label's style, on one line and in a wrapped
+  // block, and by an attribute the label holds.
+  labels({"spaced", {20, 390, 191, 20}, LT, 3, true, false, 0, "Temperature in fahrenheit", true,
+          false, 15.0f},
+         {20, 420, 300, 20}, SpaceLettersByStyle);
+  labels({"spacedBlock", {340, 20, 212, 40}, LT, 4, false, true, 0,
+          "Copyright 2026 by its makers, all rights reserved, with many more words than fit here",
+          false, false, 12.0f},
+         {340, 80, 212, 110}, SpaceLettersByStyle);
+  labels({"ownSpacing", {340, 390, 191, 20}, LT, 5, true, false, 0, "Temperature in fahrenheit",
+          true, false, 15.0f},
+         {290, 450, 300, 20}, SpaceLettersByAttribute);
   // A push button's caption.
   std::vector<Ref<DesktopButton>> buttons;
   for (auto [name, top, width] : {std::tuple{"narrow", 100, 80}, std::tuple{"wide", 130, 300}}) {
@@ -260,6 +365,7 @@ TEST_F(TextFitTest, AFittedTextAsksForTheRoomItTakesAtItsOwnSize) {
       SCOPED_TRACE(pair.name);
       ASSERT_LT(DrawnSize(pair.fittedText), pair.size) << "the text is fitted";
       ASSERT_EQ(DrawnSize(pair.twinText), pair.size) << "its twin's is not";
+      EXPECT_TRUE(InkInside(pair.fittedText));
       // Measured afresh, as GTK measures a label again whenever anything
       // about it changes.
       gtk_widget_queue_resize(GTK_WIDGET(pair.fittedText));
